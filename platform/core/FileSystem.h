@@ -1,0 +1,63 @@
+// FileSystem: the one door through which the INI engine, the private-profile
+// INI class, the backups and the installer touch files, in the manner of
+// LevelDB's Env. Production code uses FileSystem::Default() (the host file
+// system); a test swaps in its own implementation with ScopedFileSystem to
+// inject failures (a full disk, an unwritable file) and check nothing is lost.
+//
+// Whole-file replacement is always atomic: WriteFileAtomically writes a
+// temporary file in the target's folder and renames it over the target.
+// Errors are reported as EInOutError, whose message names the file.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// The input/output error of the platform: a file that cannot be opened, read,
+// created or written. The message names the file.
+class EInOutError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+
+  virtual bool FileExists(const std::string& path) = 0;
+  virtual bool DirectoryExists(const std::string& path) = 0;
+
+  // The whole content of the file. Throws EInOutError when it cannot be read.
+  virtual std::string ReadFile(const std::string& path) = 0;
+
+  // Replaces (or creates) the file with content through a temporary file in
+  // the same folder. Throws EInOutError; the old content is then untouched.
+  virtual void WriteFileAtomically(const std::string& path, const std::string& content) = 0;
+
+  // Modification time in nanoseconds since the epoch, or -1 when missing.
+  virtual int64_t ModificationTime(const std::string& path) = 0;
+
+  virtual bool DeleteFile(const std::string& path) = 0;
+
+  // The host file system unless a test installed another.
+  static FileSystem& Default();
+
+  // The plain host implementation, for wrappers that fail selectively.
+  static FileSystem& Host();
+
+ private:
+  friend class ScopedFileSystem;
+  static FileSystem* override_;
+};
+
+// Installs a file system for the lifetime of the object (tests only).
+class ScopedFileSystem {
+ public:
+  explicit ScopedFileSystem(FileSystem& fs) : previous_(FileSystem::override_) { FileSystem::override_ = &fs; }
+  ~ScopedFileSystem() { FileSystem::override_ = previous_; }
+  ScopedFileSystem(const ScopedFileSystem&) = delete;
+  ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;
+
+ private:
+  FileSystem* previous_;
+};

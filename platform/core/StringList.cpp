@@ -1,0 +1,30 @@
+#include "StringList.h"
+
+#include "Cp1250.h"
+
+int TStringList::Add(std::string text, void* object) {
+  items_.push_back({std::move(text), object});
+  return Count() - 1;
+}
+
+void TStringList::Insert(int i, std::string text, void* object) {
+  items_.insert(items_.begin() + i, Item{std::move(text), object});
+}
+
+void TStringList::Delete(int i) { items_.erase(items_.begin() + i); }
+
+int TStringList::IndexOf(const std::string& text) const {
+  for (int i = 0; i < Count(); ++i) {
+    if (cp1250::SameText(items_[static_cast<size_t>(i)].text, text)) return i;
+  }
+  return -1;
+}
+
+std::string TStringList::Text() const {
+  std::string out;
+  for (const auto& item : items_) {
+    out += item.text;
+    out += "\r\n";
+  }
+  return out;
+}
