@@ -1,0 +1,196 @@
+#include "DialogService.h"
+
+#include "Application.h"
+#include "FormBase.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+DialogService& DialogService::Instance() {
+  static DialogService service;
+  return service;
+}
+
+void DialogService::ShowMessage(const QString& text) {
+  AnswerBox(Kind::Message, TApplication::Title(), text, TMsgButtons::Ok, TMsgIcon::None);
+}
+
+int DialogService::MessageBox(const QString& text, const QString& caption, TMsgButtons buttons,
+                              TMsgIcon icon) {
+  return AnswerBox(Kind::Message, caption, text, buttons, icon);
+}
+
+void DialogService::ShowError(const QString& text) {
+  AnswerBox(Kind::Error, TApplication::Title(), text, TMsgButtons::Ok, TMsgIcon::Error);
+}
+
+namespace {
+
+int FirstButton(TMsgButtons buttons) {
+  return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? mrYes : mrOk;
+}
+
+QMessageBox::StandardButtons ToStandard(TMsgButtons buttons) {
+  switch (buttons) {
+    case TMsgButtons::Ok: return QMessageBox::Ok;
+    case TMsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case TMsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+  }
+  return QMessageBox::Ok;
+}
+
+int FromStandard(int button) {
+  switch (button) {
+    case QMessageBox::Ok: return mrOk;
+    case QMessageBox::Yes: return mrYes;
+    case QMessageBox::No: return mrNo;
+    default: return mrCancel;
+  }
+}
+
+QMessageBox::Icon ToIcon(TMsgIcon icon) {
+  switch (icon) {
+    case TMsgIcon::Information: return QMessageBox::Information;
+    case TMsgIcon::Warning: return QMessageBox::Warning;
+    case TMsgIcon::Error: return QMessageBox::Critical;
+    case TMsgIcon::Question: return QMessageBox::Question;
+    case TMsgIcon::None: break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& text,
+                             TMsgButtons buttons, TMsgIcon icon) {
+  QWidget* covered = QApplication::activeWindow();
+  int answer;
+  if (testMode_) {
+    answer = FirstButton(buttons);
+    if (!answers_.empty()) {
+      answer = answers_.front();
+      answers_.pop_front();
+    }
+    log_.push_back({kind, caption, text, answer});
+    ReactivateAfterBox(covered);
+    return answer;
+  }
+  QMessageBox box(ToIcon(icon), caption, text, ToStandard(buttons), covered);
+  answer = FromStandard(box.exec());
+  log_.push_back({kind, caption, text, answer});
+  return answer;
+}
+
+void DialogService::ReactivateAfterBox(QWidget* covered) {
+  // A real box takes the activation and gives it back when it closes; the
+  // covered window's activation hook runs again. Mirror that here.
+  if (auto* form = qobject_cast<TFormBase*>(covered); form && form->isVisible()) form->RunActivation();
+}
+
+int DialogService::ShowModal(TFormBase& form) {
+  if (testMode_) {
+    std::function<void(TFormBase&)> driver;
+    if (!drivers_.empty()) {
+      driver = std::move(drivers_.front());
+      drivers_.pop_front();
+    }
+    QPointer<TFormBase> guard(&form);
+    QTimer::singleShot(0, &form, [guard, driver = std::move(driver)]() {
+      if (!guard) return;
+      if (driver) RunGuarded([&] { driver(*guard); });
+      // A driver that left the window open, or no driver: close it so the
+      // test never hangs.
+      if (guard && guard->isVisible()) guard->SetModalResult(mrCancel);
+    });
+  }
+  QPointer<QWidget> covered = QApplication::activeWindow();
+  form.setModal(true);
+  const int result = form.exec();
+  log_.push_back({Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
+  // The window the modal one covered becomes active again (its activation
+  // hook runs). Window managers do this on their own; a headless platform
+  // does not, so ask for it explicitly: it is a no-op when already active.
+  if (covered && covered != &form && covered->isVisible()) covered->activateWindow();
+  return result;
+}
+
+void DialogService::Show(TFormBase& form) {
+  log_.push_back({Kind::Show, form.objectName(), QString::fromLatin1(form.metaObject()->className()), 0});
+  form.setModal(false);
+  form.show();
+  if (!testMode_) form.raise();  // the headless platform cannot raise
+  form.activateWindow();
+}
+
+bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions& options, QString& fileName) {
+  QString chosen;
+  if (testMode_) {
+    if (!fileNames_.empty()) {
+      chosen = fileNames_.front();
+      fileNames_.pop_front();
+    }
+  } else {
+    QString start = options.initialDir;
+    if (!options.fileName.isEmpty()) start = start.isEmpty() ? options.fileName : start + "/" + options.fileName;
+    chosen = QFileDialog::getSaveFileName(parent, options.title, start, options.filter);
+  }
+  log_.push_back({Kind::SaveDialog, options.title, chosen, chosen.isEmpty() ? mrCancel : mrOk});
+  if (chosen.isEmpty()) return false;
+  if (!options.defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) chosen += "." + options.defaultExt;
+  fileName = chosen;
+  return true;
+}
+
+bool DialogService::ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAndStyle) {
+  bool ok = false;
+  QFont chosen;
+  if (testMode_) {
+    if (!fonts_.empty()) {
+      chosen = fonts_.front();
+      fonts_.pop_front();
+      ok = true;
+    }
+  } else {
+    chosen = QFontDialog::getFont(&ok, font, parent);
+  }
+  log_.push_back({Kind::FontDialog, QString(), ok ? chosen.family() : QString(), ok ? mrOk : mrCancel});
+  if (!ok) return false;
+  if (sizeAndStyle) {
+    font = chosen;
+  } else {
+    font.setFamily(chosen.family());
+  }
+  return true;
+}
+
+QStringList DialogService::Messages() const {
+  QStringList texts;
+  for (const Record& r : log_) {
+    if (r.kind == Kind::Message || r.kind == Kind::Error) texts << r.text;
+  }
+  return texts;
+}
+
+void DialogService::Reset() {
+  answers_.clear();
+  fileNames_.clear();
+  fonts_.clear();
+  drivers_.clear();
+  log_.clear();
+}
+
+ScopedDialogTestMode::ScopedDialogTestMode() {
+  DialogService::Instance().Reset();
+  DialogService::Instance().SetTestMode(true);
+}
+
+ScopedDialogTestMode::~ScopedDialogTestMode() {
+  DialogService::Instance().SetTestMode(false);
+  DialogService::Instance().Reset();
+}

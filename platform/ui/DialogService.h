@@ -1,0 +1,118 @@
+// DialogService: the one door through which windows show message boxes,
+// other windows (modal or not), save dialogs and font dialogs. Production
+// code shows the real thing; a test switches on test mode and the service
+// then answers from one-shot queues instead of waiting for a person:
+//
+//   setNextAnswer       the button a message box returns
+//   setNextFileName     what a save dialog returns (a null QString = Cancel)
+//   setNextFont         what a font dialog returns (none queued = Cancel)
+//   setNextModalDriver  runs inside the next modal showing (queued with
+//                       QTimer::singleShot(0) before the loop starts) and is
+//                       expected to close the window; a modal window with no
+//                       driver is closed with mrCancel once it has shown
+//
+// Every request is logged, so a test can check what was shown and how.
+// In test mode a closed message box also re-runs the activation hook of the
+// window it covered, as the real window system does. GUI thread only.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+class TFormBase;
+
+// Results of modal windows and message boxes (the platform's numbering).
+enum TModalResult : int {
+  mrNone = 0,
+  mrOk = 1,
+  mrCancel = 2,
+  mrAbort = 3,
+  mrRetry = 4,
+  mrIgnore = 5,
+  mrYes = 6,
+  mrNo = 7,
+};
+
+enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
+enum class TMsgIcon { None, Information, Warning, Error, Question };
+
+struct TSaveDialogOptions {
+  QString title;
+  QString filter;      // Qt filter text, e.g. "HTML (*.htm)"
+  QString defaultExt;  // added when the chosen name has no extension
+  QString initialDir;
+  QString fileName;    // proposed name
+};
+
+class DialogService {
+ public:
+  enum class Kind { Message, Error, Modal, Show, SaveDialog, FontDialog };
+  struct Record {
+    Kind kind;
+    QString name;     // objectName of the window, or the box's caption
+    QString text;     // message text or the window class
+    int answer = 0;   // what the box or modal window returned
+  };
+
+  static DialogService& Instance();
+
+  // Message boxes. ShowMessage: the application title as caption, OK only.
+  void ShowMessage(const QString& text);
+  int MessageBox(const QString& text, const QString& caption, TMsgButtons buttons,
+                 TMsgIcon icon = TMsgIcon::None);
+  // The default error handler's box (application title, error icon).
+  void ShowError(const QString& text);
+
+  // Shows a window modally and returns its modal result.
+  int ShowModal(TFormBase& form);
+  // Shows a window without blocking, or brings it forward when shown.
+  void Show(TFormBase& form);
+
+  // Save dialog: true and the chosen path, or false on Cancel.
+  bool ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions& options, QString& fileName);
+  // Font dialog over font (only face name chosen when sizeAndStyle is off):
+  // true and the font changed, or false on Cancel.
+  bool ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAndStyle);
+
+  // ---- test seams ----
+  void SetTestMode(bool on) { testMode_ = on; }
+  bool TestMode() const { return testMode_; }
+  void setNextAnswer(int answer) { answers_.push_back(answer); }
+  void setNextFileName(const QString& fileName) { fileNames_.push_back(fileName); }
+  void setNextFont(const QFont& font) { fonts_.push_back(font); }
+  void setNextModalDriver(std::function<void(TFormBase&)> driver) { drivers_.push_back(std::move(driver)); }
+  const std::vector<Record>& Log() const { return log_; }
+  QStringList Messages() const;  // texts of message and error boxes, in order
+  void Reset();                  // empties the queues and the log
+
+ private:
+  int AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons,
+                TMsgIcon icon);
+  void ReactivateAfterBox(QWidget* covered);
+
+  bool testMode_ = false;
+  std::deque<int> answers_;
+  std::deque<QString> fileNames_;
+  std::deque<QFont> fonts_;
+  std::deque<std::function<void(TFormBase&)>> drivers_;
+  std::vector<Record> log_;
+};
+
+// A test's switch: test mode on for its lifetime, queues and log emptied at
+// both ends.
+class ScopedDialogTestMode {
+ public:
+  ScopedDialogTestMode();
+  ~ScopedDialogTestMode();
+  ScopedDialogTestMode(const ScopedDialogTestMode&) = delete;
+  ScopedDialogTestMode& operator=(const ScopedDialogTestMode&) = delete;
+};
+
+// Short forms for the windows' code.
+inline void ShowMessage(const QString& text) { DialogService::Instance().ShowMessage(text); }

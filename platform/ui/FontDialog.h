@@ -1,0 +1,22 @@
+// TFontDialog: a font dialog component held by a window. Its Font is a
+// lasting object that others may point at (the print font is this very
+// object), and Execute shows the dialog through the DialogService and
+// changes Font in place on OK. GUI thread only.
+#pragma once
+
+#include <QFont>
+#include <QObject>
+
+class QWidget;
+
+class TFontDialog : public QObject {
+ public:
+  TFontDialog(QObject* owner, const QString& name);
+
+  QFont Font;
+  // Off: only the face name is chosen (size and style stay).
+  bool SizeAndStyle = false;
+
+  // True when the user chose a font (Font changed), false on Cancel.
+  bool Execute(QWidget* parent = nullptr);
+};

@@ -1,0 +1,50 @@
+// TStringGrid: a string grid addressed the way the windows' code expects.
+//   - Row 0 is the fixed header row. It counts in RowCount and its cells are
+//     read and written like any other (Cells(col, 0)); it is shown as the
+//     table's header, so it stays in view while the rows scroll.
+//   - Cells are addressed (column, row); reading outside the grid gives an
+//     empty text, writing outside it is ignored.
+//   - Row() is the current row (1 when the grid has any row below the header).
+//   - DblClick and EnterPressed signal a double click on a row and the Enter
+//     key; KeyPressed carries every character typed into the grid.
+// Cells keep their texts while the grid lives; shrinking RowCount drops the
+// rows beyond it. Whole-row selection, no in-place editing. GUI thread only.
+#pragma once
+
+#include <QString>
+#include <QTableWidget>
+
+class TStringGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit TStringGrid(QWidget* parent = nullptr, const QString& name = {});
+
+  int ColCount() const { return columnCount(); }
+  void SetColCount(int count);
+  int RowCount() const { return rowCount() + 1; }
+  void SetRowCount(int count);  // at least 1 (the header row)
+
+  QString Cells(int col, int row) const;
+  void SetCells(int col, int row, const QString& text);
+
+  int Row() const;
+  void SetRow(int row);
+
+  void SetColWidth(int col, int width) { setColumnWidth(col, width); }
+  int ColWidth(int col) const { return columnWidth(col); }
+  void SetDefaultRowHeight(int height);
+  void SetCellColor(const QColor& color);
+
+ signals:
+  void DblClick();
+  void EnterPressed();
+  void KeyPressed(QChar key);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  QTableWidgetItem* HeaderItem(int col) const;
+};

@@ -1,0 +1,160 @@
+#include "FormBase.h"
+
+#include "Application.h"
+#include "DialogService.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+// A window that counts its hooks and can refuse to close.
+class ProbeForm : public TFormBase {
+ public:
+  using TFormBase::TFormBase;
+  int shows = 0;
+  int activations = 0;
+  int paints = 0;
+  int closes = 0;
+  bool allowClose = true;
+  bool throwOnShow = false;
+
+ protected:
+  void FormShow() override {
+    ++shows;
+    if (throwOnShow) throw std::runtime_error("Unable to write to nastav.cbi");
+  }
+  void FormActivate() override { ++activations; }
+  void FormPaint(QPainter&) override { ++paints; }
+  bool FormCloseQuery() override { return allowClose; }
+  void FormClose() override { ++closes; }
+};
+
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
+class FormBaseTest : public ::testing::Test {
+ protected:
+  ScopedDialogTestMode testMode_;
+};
+
+TEST_F(FormBaseTest, ModalShowingReturnsTheResultTheDriverSets) {
+  ProbeForm form;
+  form.SetCaption("Okno");
+  form.SetClientSize(300, 150);
+  DialogService::Instance().setNextModalDriver([](TFormBase& shown) {
+    EXPECT_TRUE(shown.isVisible());
+    EXPECT_TRUE(shown.isModal());
+    shown.SetModalResult(mrYes);
+  });
+  EXPECT_EQ(form.ShowModal(), mrYes);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.shows, 1);
+  EXPECT_EQ(form.closes, 1);
+  EXPECT_EQ(form.ClientWidth(), 300);
+  EXPECT_EQ(form.ClientHeight(), 150);
+}
+
+TEST_F(FormBaseTest, ModalWindowWithoutDriverIsClosedWithCancel) {
+  ProbeForm form;
+  EXPECT_EQ(form.ShowModal(), mrCancel);
+  ASSERT_EQ(DialogService::Instance().Log().size(), 1u);
+  EXPECT_EQ(DialogService::Instance().Log()[0].kind, DialogService::Kind::Modal);
+}
+
+TEST_F(FormBaseTest, CloseQueryCanKeepTheWindowOpen) {
+  ProbeForm form;
+  form.Show();
+  Settle();
+  form.allowClose = false;
+  form.close();  // the title bar's close button
+  EXPECT_TRUE(form.isVisible());
+  EXPECT_EQ(form.closes, 0);
+  form.allowClose = true;
+  form.close();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.closes, 1);
+}
+
+TEST_F(FormBaseTest, EscapeDoesNotCloseTheWindow) {
+  ProbeForm form;
+  form.Show();
+  Settle();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  form.Close();
+}
+
+TEST_F(FormBaseTest, ActivationRunsAgainAfterAMessageBoxOverTheWindow) {
+  ProbeForm form;
+  form.Show();
+  form.activateWindow();
+  Settle();
+  ASSERT_EQ(QApplication::activeWindow(), &form);
+  const int before = form.activations;
+  EXPECT_GE(before, 1);
+  ShowMessage("Hotovo");
+  Settle();
+  EXPECT_EQ(form.activations, before + 1);
+  form.Close();
+}
+
+TEST_F(FormBaseTest, ActivationRunsAgainAfterAModalWindowOverTheWindowCloses) {
+  ProbeForm owner;
+  owner.Show();
+  owner.activateWindow();
+  Settle();
+  const int before = owner.activations;
+  ProbeForm modal(&owner);
+  DialogService::Instance().setNextModalDriver([](TFormBase& shown) { shown.SetModalResult(mrOk); });
+  EXPECT_EQ(modal.ShowModal(), mrOk);
+  Settle();
+  EXPECT_GT(owner.activations, before);
+  owner.Close();
+}
+
+TEST_F(FormBaseTest, ExceptionInAHookIsShownAndTheWindowGoesOn) {
+  ProbeForm form;
+  form.throwOnShow = true;
+  form.Show();
+  Settle();
+  EXPECT_TRUE(form.isVisible());
+  // The default handler adds a full stop after a text ending in a letter.
+  EXPECT_EQ(DialogService::Instance().Messages(), QStringList{"Unable to write to nastav.cbi."});
+  EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Error);
+  form.Close();
+}
+
+TEST_F(FormBaseTest, ExceptionInAGuardedButtonHandlerIsShown) {
+  ProbeForm form;
+  auto* button = new QPushButton("Ok", &form);
+  int runs = 0;
+  QObject::connect(button, &QPushButton::clicked, &form, Guarded([&runs] {
+    ++runs;
+    throw std::runtime_error("Chyba.");
+  }));
+  button->click();
+  button->click();
+  EXPECT_EQ(runs, 2);
+  // A text already ending in a full stop gets none added.
+  EXPECT_EQ(DialogService::Instance().Messages(), (QStringList{"Chyba.", "Chyba."}));
+}
+
+TEST_F(FormBaseTest, PaintHookRunsWithThePaintEvent) {
+  ProbeForm form;
+  form.SetClientSize(120, 80);
+  form.Show();
+  Settle();
+  form.repaint();
+  EXPECT_GE(form.paints, 1);
+  form.Close();
+}
+
+}  // namespace
