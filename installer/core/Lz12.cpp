@@ -1,5 +1,7 @@
 #include "Lz12.h"
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -13,16 +15,69 @@ namespace {
                           std::to_string(blockOffset));
 }
 
-// Copies count bytes from offset bytes back with the result of a byte-by-byte
-// copy in ascending order: an offset below the count repeats the last offset
-// bytes. Copies that do not overlap, and the repeat of one byte, take the
-// library routines.
-inline void CopyBack(std::uint8_t* out, std::size_t offset, std::size_t count) {
+// Items move in fixed-size steps where the output area has room for them:
+// literals 16 bytes at a time, copies 18 bytes (the largest count). Bytes
+// written past an item's end are overwritten by the next items or lie past
+// the count returned.
+constexpr std::size_t kWideLiterals = 16;
+constexpr std::size_t kWideCopy = 18;
+
+// Fixed-size moves through a temporary, so the compiler emits plain loads and
+// stores; the source is read completely before the destination is written.
+template <std::size_t N>
+inline void Move(std::uint8_t* to, const std::uint8_t* from) {
+  std::uint8_t bytes[N];
+  std::memcpy(bytes, from, N);
+  std::memcpy(to, bytes, N);
+}
+
+// Copies exactly n bytes (1 to 18) between ranges that do not overlap, with
+// two fixed-size moves that overlap each other.
+inline void CopyShort(std::uint8_t* to, const std::uint8_t* from, std::size_t n) {
+  if (n >= 16) {
+    Move<16>(to, from);
+    Move<8>(to + n - 8, from + n - 8);
+  } else if (n >= 8) {
+    Move<8>(to, from);
+    Move<8>(to + n - 8, from + n - 8);
+  } else if (n >= 4) {
+    Move<4>(to, from);
+    Move<4>(to + n - 4, from + n - 4);
+  } else {
+    to[0] = from[0];
+    to[n / 2] = from[n / 2];
+    to[n - 1] = from[n - 1];
+  }
+}
+
+// A copy gives the result of moving count bytes one at a time in ascending
+// order from offset bytes back: an offset below the count repeats the last
+// offset bytes. CopyExact writes exactly count bytes (near the end of the
+// area); CopyWide needs kWideCopy bytes of room and writes up to that many.
+inline void CopyExact(std::uint8_t* out, std::size_t offset, std::size_t count) {
   const std::uint8_t* from = out - offset;
   if (offset >= count) {
-    std::memcpy(out, from, count);
+    CopyShort(out, from, count);
   } else if (offset == 1) {
     std::memset(out, out[-1], count);
+  } else {
+    for (std::size_t k = 0; k < count; ++k) out[k] = from[k];
+  }
+}
+
+inline void CopyWide(std::uint8_t* out, std::size_t offset, std::size_t count) {
+  const std::uint8_t* from = out - offset;
+  if (offset >= 16) {
+    // Bytes 16 and 17 come from at most one byte past out, which the first move wrote.
+    Move<16>(out, from);
+    Move<2>(out + 16, from + 16);
+  } else if (offset >= 8) {
+    // Each step reads only bytes before it or written by the steps before.
+    Move<8>(out, from);
+    Move<8>(out + 8, from + 8);
+    Move<2>(out + 16, from + 16);
+  } else if (offset == 1) {
+    std::memset(out, out[-1], kWideCopy);
   } else {
     for (std::size_t k = 0; k < count; ++k) out[k] = from[k];
   }
@@ -59,27 +114,42 @@ std::uint16_t Lz12Decompress(const std::uint8_t* source, std::uint8_t* destinati
       x += 2;
     }
     if ((control & 0x8000u) == 0) {
-      if (out == outEnd) RejectBlock("literal beyond the output area", x - source);
-      *out++ = *x++;
+      // The literals up to the next copy or run (or the group's or block's end) move together.
+      std::size_t literals = std::min<std::size_t>(std::countl_zero(static_cast<std::uint16_t>(control)), bits);
+      literals = std::min<std::size_t>(literals, end - x);
+      const std::size_t room = outEnd - out;
+      if (room < literals) RejectBlock("literal beyond the output area", x - source + room);
+      if (static_cast<std::size_t>(end - x) >= kWideLiterals && room >= kWideLiterals)
+        Move<kWideLiterals>(out, x);
+      else
+        CopyShort(out, x, literals);
+      out += literals;
+      x += literals;
+      control <<= literals;
+      bits -= static_cast<unsigned>(literals);
+      continue;
+    }
+    if (end - x < 2) RejectBlock("copy cut off by the end of the block", x - source);
+    const std::size_t offset = (std::size_t{x[0]} << 4) | (x[1] >> 4);
+    if (offset == 0) {
+      if (end - x < 4) RejectBlock("run cut off by the end of the block", x - source);
+      const std::size_t count = ((std::size_t{x[1]} << 8) | x[2]) + 16;
+      if (static_cast<std::size_t>(outEnd - out) < count) RejectBlock("run beyond the output area", x - source);
+      std::memset(out, x[3], count);
+      out += count;
+      x += 4;
     } else {
-      if (end - x < 2) RejectBlock("copy cut off by the end of the block", x - source);
-      const std::size_t offset = (std::size_t{x[0]} << 4) | (x[1] >> 4);
-      if (offset == 0) {
-        if (end - x < 4) RejectBlock("run cut off by the end of the block", x - source);
-        const std::size_t count = ((std::size_t{x[1]} << 8) | x[2]) + 16;
-        if (static_cast<std::size_t>(outEnd - out) < count) RejectBlock("run beyond the output area", x - source);
-        std::memset(out, x[3], count);
-        out += count;
-        x += 4;
-      } else {
-        const std::size_t count = (x[1] & 0x0Fu) + 3;
-        if (offset > static_cast<std::size_t>(out - destination))
-          RejectBlock("copy from before the start of the output", x - source);
-        if (static_cast<std::size_t>(outEnd - out) < count) RejectBlock("copy beyond the output area", x - source);
-        CopyBack(out, offset, count);
-        out += count;
-        x += 2;
-      }
+      const std::size_t count = (x[1] & 0x0Fu) + 3;
+      if (offset > static_cast<std::size_t>(out - destination))
+        RejectBlock("copy from before the start of the output", x - source);
+      const std::size_t room = outEnd - out;
+      if (room < count) RejectBlock("copy beyond the output area", x - source);
+      if (room >= kWideCopy)
+        CopyWide(out, offset, count);
+      else
+        CopyExact(out, offset, count);
+      out += count;
+      x += 2;
     }
     control <<= 1;
     --bits;

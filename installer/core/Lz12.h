@@ -8,7 +8,10 @@
 // may run on any thread. The caller owns both buffers; the destination must
 // hold kLz12DestinationSize bytes. A block that would read past its own end,
 // copy from before the start of the output or write past the destination is
-// rejected as a whole with ELz12CorruptBlock.
+// rejected as a whole with ELz12CorruptBlock. The output equals that of
+// moving every byte one at a time; to get there faster, items move in steps of
+// up to 18 bytes, so bytes of the area past the returned count may be written
+// too (never past the area).
 //
 // The module also owns Lz12HashTable, allocated at start-up (Lz12Startup) and
 // released at shut-down (Lz12Shutdown), for the compressor side of the format.
@@ -42,7 +45,7 @@ class ELz12CorruptBlock : public std::runtime_error {
 };
 
 // Decodes the block of sourceLength bytes at source into destination and
-// returns the number of bytes written. Blocks shorter than 2 bytes give 0.
+// returns the number of bytes of output. Blocks shorter than 2 bytes give 0.
 // Throws ELz12CorruptBlock for a corrupt block; no count is returned then and
 // the destination's content is unspecified.
 std::uint16_t Lz12Decompress(const std::uint8_t* source, std::uint8_t* destination,

@@ -93,12 +93,34 @@ TEST(Lz12DecompressTest, LargestStoredBlockYieldsAllButItsFlag) {
   EXPECT_EQ(output, std::string(block.begin() + 1, block.end()));
 }
 
-TEST(Lz12DecompressTest, WritesNothingPastTheBytesItReports) {
-  std::vector<std::uint8_t> output(kLz12DestinationSize, 0xEE);
-  const Bytes block = B({0x00, 0x50, 0x00, 'x'}) + CopyItem(1, 5) + Text("y") + RunItem(16, 'z');
-  const std::uint16_t written = Lz12Decompress(block.data(), output.data(), static_cast<std::uint16_t>(block.size()));
-  ASSERT_EQ(written, 23);
-  for (std::size_t i = written; i < output.size(); ++i) ASSERT_EQ(output[i], 0xEE) << "byte " << i;
+// Items move in wide steps where the area has room; blocks whose output ends
+// at the area's last byte must take exact steps there and touch nothing past it.
+TEST(Lz12DecompressTest, StaysWithinTheOutputArea) {
+  const std::string sevenRuns = Repeat(7 * 4111, 'a');
+  const std::vector<BlockCase> cases = {
+      {"16 literals ending at the end of the area",
+       B({0x00, 0xFF, 0x00}) + SevenLargestRuns() + RunItem(3990, 'b') + Text("abcdefgh") + B({0x00, 0x00}) +
+           Text("ijklmnop"),
+       sevenRuns + Repeat(3990, 'b') + "abcdefghijklmnop"},
+      {"copy of 18 bytes from 16 back ending at the end of the area",
+       B({0x00, 0xFF, 0x00}) + SevenLargestRuns() + RunItem(3972, 'b') + Text("01234567") + B({0x00, 0x80}) +
+           Text("89ABCDEF") + CopyItem(16, 18),
+       sevenRuns + Repeat(3972, 'b') + "0123456789ABCDEF" + "0123456789ABCDEF01"},
+      {"short copy ending at the end of the area",
+       B({0x00, 0xFF, 0x00}) + SevenLargestRuns() + RunItem(3990, 'b') + Text("abcdefgh") + B({0x04, 0x00}) +
+           Text("ijklm") + CopyItem(4, 3),
+       sevenRuns + Repeat(3990, 'b') + "abcdefghijklm" + "jkl"},
+  };
+  constexpr std::size_t kGuard = 64;
+  for (const BlockCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::uint8_t> output(kLz12DestinationSize + kGuard, 0xEE);
+    const std::uint16_t written =
+        Lz12Decompress(c.block.data(), output.data(), static_cast<std::uint16_t>(c.block.size()));
+    ASSERT_EQ(written, kLz12DestinationSize);
+    EXPECT_EQ(std::string(output.begin(), output.begin() + written), c.expected);
+    for (std::size_t i = kLz12DestinationSize; i < output.size(); ++i) ASSERT_EQ(output[i], 0xEE) << "byte " << i;
+  }
 }
 
 struct CorruptCase {
