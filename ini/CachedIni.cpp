@@ -1,0 +1,285 @@
+#include "CachedIni.h"
+
+#include <cstring>
+#include <exception>
+
+#include "Cp1250.h"
+#include "IniText.h"
+
+namespace {
+
+constexpr char kCtrlZ = '\x1A';
+
+bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+TCachedIniFile::TCachedIniFile(const std::string& fileName) : uncaughtAtConstruction_(std::uncaught_exceptions()) {
+  SetFileName(fileName);
+}
+
+TCachedIniFile::~TCachedIniFile() noexcept(false) {
+  try {
+    FlushFile();
+  } catch (...) {
+    // The sections are freed by the members' destructors either way.
+    if (std::uncaught_exceptions() > uncaughtAtConstruction_) return;
+    throw;
+  }
+}
+
+void TCachedIniFile::SetFileName(const std::string& fileName) {
+  FlushFile();
+  FreeSections();
+  fileName_ = fileName;
+  if (!fileName.empty()) LoadFromFile(fileName);
+  Modified = false;
+}
+
+void TCachedIniFile::FreeSections() {
+  sections_.Clear();
+  sections_.LastFound = 0;
+}
+
+// ---- loading ----
+
+bool TCachedIniFile::ApplyLineOptions(std::string& line) const {
+  if (TrimAroundEquals) {
+    size_t eq = line.find('=');
+    while (eq != std::string::npos && eq >= 1 && IsBlankOrTab(line[eq - 1])) line.erase(--eq, 1);
+    while (eq != std::string::npos && eq >= 1 && eq + 1 < line.size() && IsBlankOrTab(line[eq + 1]))
+      line.erase(eq + 1, 1);
+  }
+  if (StripValueQuotes) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos && eq >= 1 && line.size() - eq - 1 >= 2) {
+      const char quote = line[eq + 1];
+      if ((quote == '"' || quote == '\'') && line.back() == quote) {
+        line.pop_back();
+        line.erase(eq + 1, 1);
+      }
+    }
+  }
+  if (TrimRight) {
+    while (!line.empty() && static_cast<unsigned char>(line.back()) < 33) line.pop_back();
+  }
+  return !(SkipLinesWithoutEquals && line.find('=') == std::string::npos);
+}
+
+void TCachedIniFile::LoadFromFile(const std::string& fileName) {
+  SectionCursor = 0;
+  FileSystem& fs = FileSystem::Default();
+  if (!fs.FileExists(fileName)) return;
+  std::string bytes = fs.ReadFile(fileName);
+  const size_t end = bytes.find(kCtrlZ);
+  if (end != std::string::npos) bytes.resize(end);
+  AddLoadedText(std::move(bytes));
+  RemoveDuplicateSections();
+}
+
+void TCachedIniFile::AddLoadedText(std::string bytes) {
+  auto text = std::make_shared<TLoadedText>();
+  text->bytes = std::move(bytes);
+  const std::string_view all(text->bytes);
+  text->lines.reserve(all.size() / 32);
+  const bool anyEdit = TrimAroundEquals || StripValueQuotes || TrimRight || SkipLinesWithoutEquals;
+
+  // Sections found, with the first of their lines in text->lines; the views
+  // stay put only once every line is in, so the line lists are made last.
+  struct Pending {
+    std::string name;
+    size_t first;
+  };
+  std::vector<Pending> pending;
+  std::string scratch;
+  size_t pos = 0;
+  while (pos < all.size()) {
+    const void* cr = std::memchr(all.data() + pos, '\r', all.size() - pos);
+    const size_t lineEnd = cr ? static_cast<size_t>(static_cast<const char*>(cr) - all.data()) : all.size();
+    std::string_view line = all.substr(pos, lineEnd - pos);
+    pos = lineEnd + 1;
+    if (pos < all.size() && all[pos] == '\n') ++pos;
+
+    if (line.empty() || (SkipComments && line.front() == ';')) continue;
+    if (IsHeaderLine(line)) {
+      pending.push_back({std::string(line.substr(1, line.size() - 2)), text->lines.size()});
+      continue;
+    }
+    if (pending.empty()) continue;
+    if (anyEdit) {
+      scratch.assign(line);
+      if (!ApplyLineOptions(scratch)) continue;
+      if (scratch != line) line = text->edited.emplace_back(scratch);
+    }
+    text->lines.push_back(line);
+  }
+  for (size_t i = 0; i < pending.size(); ++i) {
+    const size_t next = i + 1 < pending.size() ? pending[i + 1].first : text->lines.size();
+    sections_.AddSection(std::move(pending[i].name),
+                         std::make_unique<TSectionLines>(text, pending[i].first, next - pending[i].first));
+  }
+}
+
+void TCachedIniFile::RemoveDuplicateSections() {
+  if (sections_.RemoveDuplicates(OnDuplicateSection)) Modified = true;
+}
+
+// ---- section search ----
+
+int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::string& key, TSectionLines*& lines,
+                                      bool createMissing) {
+  const int count = sections_.Count();
+  bool found = false;
+  if (count > 0) {
+    if (SectionCursor < 0 || SectionCursor >= count) SectionCursor = 0;
+    const int stop = SectionCursor == 0 ? count - 1 : SectionCursor - 1;
+    for (;;) {
+      found = cp1250::SameText(sections_[SectionCursor], section);
+      if (found || SectionCursor == stop) break;
+      SectionCursor = SectionCursor + 1 == count ? 0 : SectionCursor + 1;
+    }
+  }
+  if (!found) {
+    lines = nullptr;
+    if (createMissing) {
+      SectionCursor = sections_.AddSection(section, std::make_unique<TSectionLines>());
+      lines = sections_.SectionItems(SectionCursor);
+    }
+    return -1;
+  }
+  lines = sections_.SectionItems(SectionCursor);
+  return lines->IndexOfName(key);
+}
+
+// ---- values ----
+
+std::string TCachedIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) {
+  TSectionLines* lines;
+  const int i = FindSectionAndKey(section, key, lines, false);
+  return i < 0 ? def : std::string((*lines)[i].substr(key.size() + 1));
+}
+
+std::string TCachedIniFile::ReadDataString(const std::string& section, const std::string& key,
+                                           const std::string& def) {
+  return TCachedIniFile::ReadString(section, key, def);
+}
+
+void TCachedIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+  if (key.empty()) {
+    if (!section.empty() || !value.empty()) {
+      EraseSection(section);
+    } else {
+      FlushFile();
+    }
+    return;
+  }
+  std::string line = key + "=" + value;
+  TSectionLines* lines;
+  const int i = FindSectionAndKey(section, key, lines, true);
+  if (i < 0) {
+    lines->Add(std::move(line));
+    Modified = true;
+  } else if ((*lines)[i] != line) {
+    lines->SetLine(i, std::move(line));
+    Modified = true;
+  }
+}
+
+void TCachedIniFile::WriteDataString(const std::string& section, const std::string& key, const std::string& value) {
+  TCachedIniFile::WriteString(section, key, value);
+}
+
+// ---- sections ----
+
+void TCachedIniFile::EraseSection(const std::string& section) {
+  const int i = sections_.IndexOf(section);
+  if (i < 0) return;
+  sections_.Delete(i);
+  sections_.LastFound = 0;
+  Modified = true;
+  if (SectionCursor >= sections_.Count()) SectionCursor = 0;
+}
+
+void TCachedIniFile::DeleteKey(const std::string& section, const std::string& key) {
+  TSectionLines* lines;
+  const int i = FindSectionAndKey(section, key, lines, true);
+  if (i >= 0) {
+    lines->Delete(i);
+    Modified = true;
+  }
+}
+
+void TCachedIniFile::ReadSection(const std::string& section, TStringList& target) {
+  const int s = sections_.IndexOf(section);
+  if (s < 0) return;
+  const TSectionLines& lines = *sections_.SectionItems(s);
+  UpdateScope scope(target);
+  for (int i = 0; i < lines.Count(); ++i) {
+    const std::string_view line = lines[i];
+    const size_t eq = line.find('=');
+    if (eq == std::string_view::npos || eq == 0) continue;
+    if (SkipComments && line.front() == ';') continue;
+    target.Add(std::string(line.substr(0, eq)));
+  }
+}
+
+void TCachedIniFile::ReadSections(TStringList& target) {
+  UpdateScope scope(target);
+  target.Clear();
+  for (int i = 0; i < sections_.Count(); ++i) target.Add(sections_[i], sections_.SectionItems(i));
+}
+
+void TCachedIniFile::ReadSectionValues(const std::string& section, TStringList& target) {
+  const int s = sections_.IndexOf(section);
+  if (s < 0) return;
+  UpdateScope scope(target);
+  if (ClearBeforeRead) target.Clear();
+  sections_.SectionItems(s)->AppendTo(target);
+}
+
+bool TCachedIniFile::SectionExists(const std::string& section) { return sections_.IndexOf(section) >= 0; }
+
+bool TCachedIniFile::ValueExists(const std::string& section, const std::string& key) {
+  TStringList keys;
+  ReadSection(section, keys);
+  return keys.IndexOf(key) >= 0;
+}
+
+void TCachedIniFile::Clear() { FreeSections(); }
+
+// ---- writing ----
+
+std::string TCachedIniFile::FileText() const {
+  size_t size = 0;
+  for (int i = 0; i < sections_.Count(); ++i) {
+    const TSectionLines& lines = *sections_.SectionItems(i);
+    if (lines.Count() > 0) size += sections_[i].size() + 6 + lines.TextSize();
+  }
+  std::string text;
+  text.reserve(size);
+  for (int i = 0; i < sections_.Count(); ++i) {
+    const TSectionLines& lines = *sections_.SectionItems(i);
+    if (lines.Count() == 0) continue;
+    text += '[';
+    text += sections_[i];
+    text += "]\r\n";
+    lines.AppendTo(text);
+    text += "\r\n";
+  }
+  return text;
+}
+
+void TCachedIniFile::FlushFile() {
+  if (!Modified) return;
+  if (!fileName_.empty()) {
+    try {
+      FileSystem::Default().WriteFileAtomically(fileName_, FileText());
+    } catch (const EInOutError& e) {
+      if (std::string_view(e.what()).find(fileName_) != std::string_view::npos) throw;
+      throw EInOutError("Cannot write file " + fileName_ + ": " + e.what());
+    }
+  }
+  Modified = false;
+}
+
+void TCachedIniFile::UpdateFile() { FlushFile(); }

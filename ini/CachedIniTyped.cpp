@@ -1,0 +1,124 @@
+// The typed reads and writes (stored as text through the string operations)
+// and the transfer of the whole content to and from a string list.
+#include "CachedIni.h"
+
+#include "IniText.h"
+
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+}  // namespace
+
+int32_t TCachedIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) {
+  std::string text = ReadString(section, key, "");
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text = "$" + text.substr(2, 255);
+  return StrToIntDef(text, def);
+}
+
+void TCachedIniFile::WriteInteger(const std::string& section, const std::string& key, int32_t value) {
+  WriteString(section, key, IntToStr(value));
+}
+
+bool TCachedIniFile::ReadBool(const std::string& section, const std::string& key, bool def) {
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+void TCachedIniFile::WriteBool(const std::string& section, const std::string& key, bool value) {
+  WriteString(section, key, value ? "1" : "0");
+}
+
+TDateTime TCachedIniFile::ReadDate(const std::string& section, const std::string& key, TDateTime def) {
+  const std::string text = ReadString(section, key, "");
+  TDateTime value;
+  return !text.empty() && TryStrToDate(text, value) ? value : def;
+}
+
+void TCachedIniFile::WriteDate(const std::string& section, const std::string& key, TDateTime value) {
+  WriteString(section, key, DateToStr(value));
+}
+
+TDateTime TCachedIniFile::ReadTime(const std::string& section, const std::string& key, TDateTime def) {
+  const std::string text = ReadString(section, key, "");
+  TDateTime value;
+  return !text.empty() && TryStrToTime(text, value) ? value : def;
+}
+
+void TCachedIniFile::WriteTime(const std::string& section, const std::string& key, TDateTime value) {
+  WriteString(section, key, TimeToStr(value));
+}
+
+TDateTime TCachedIniFile::ReadDateTime(const std::string& section, const std::string& key, TDateTime def) {
+  const std::string text = ReadString(section, key, "");
+  TDateTime value;
+  return !text.empty() && TryStrToDateTime(text, value) ? value : def;
+}
+
+void TCachedIniFile::WriteDateTime(const std::string& section, const std::string& key, TDateTime value) {
+  WriteString(section, key, DateTimeToStr(value));
+}
+
+double TCachedIniFile::ReadFloat(const std::string& section, const std::string& key, double def) {
+  const std::string text = ReadString(section, key, "");
+  double value;
+  return !text.empty() && TryStrToFloat(text, value) ? value : def;
+}
+
+void TCachedIniFile::WriteFloat(const std::string& section, const std::string& key, double value) {
+  WriteString(section, key, FloatToStr(value));
+}
+
+int32_t TCachedIniFile::ReadBinaryData(const std::string& section, const std::string& key, TStream& stream) {
+  const std::string text = ReadDataString(section, key, "");
+  const int32_t count = static_cast<int32_t>(text.size() / 2);
+  for (int32_t i = 0; i < count; ++i) {
+    const auto byte = static_cast<unsigned char>(StrToIntDef("$" + text.substr(2 * static_cast<size_t>(i), 2), 0));
+    stream.Write(&byte, 1);
+  }
+  return count;
+}
+
+void TCachedIniFile::WriteBinaryData(const std::string& section, const std::string& key, TStream& stream) {
+  unsigned char buffer[512];
+  std::string text;
+  int32_t ask = sizeof buffer;
+  for (;;) {
+    const int32_t got = stream.Read(buffer, ask);
+    if (got <= 0) break;
+    for (int32_t i = 0; i < got; ++i) {
+      text += kHexDigits[buffer[i] >> 4];
+      text += kHexDigits[buffer[i] & 15];
+    }
+    ask = got;
+  }
+  WriteDataString(section, key, text);
+}
+
+void TCachedIniFile::GetStrings(TStringList& target) {
+  UpdateScope scope(target);
+  for (int i = 0; i < sections_.Count(); ++i) {
+    const TSectionLines& lines = *sections_.SectionItems(i);
+    if (lines.Count() == 0) continue;
+    target.Add("[" + sections_[i] + "]");
+    lines.AppendTo(target);
+    target.Add("");
+  }
+}
+
+void TCachedIniFile::SetStrings(const TStringList& source) {
+  SectionCursor = 0;
+  TSectionLines* current = nullptr;
+  for (int i = 0; i < source.Count(); ++i) {
+    std::string line = source[i];
+    if (SkipComments && !line.empty() && line.front() == ';') continue;
+    if (line.empty()) continue;
+    if (IsHeaderLine(line)) {
+      const int s = sections_.AddSection(line.substr(1, line.size() - 2), std::make_unique<TSectionLines>());
+      current = sections_.SectionItems(s);
+      continue;
+    }
+    if (!ApplyLineOptions(line) || !current) continue;
+    current->Add(std::move(line));
+  }
+  RemoveDuplicateSections();
+}

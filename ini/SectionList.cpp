@@ -1,0 +1,154 @@
+#include "SectionList.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "Cp1250.h"
+#include "IniText.h"
+
+// ---- TSectionLines ----
+
+TSectionLines::TSectionLines(std::shared_ptr<const TLoadedText> text, size_t first, size_t count)
+    : text_(std::move(text)), rawFirst_(first), rawCount_(count) {}
+
+std::string_view TSectionLines::operator[](int i) const {
+  return text_ ? text_->lines[rawFirst_ + static_cast<size_t>(i)] : std::string_view(owned_[static_cast<size_t>(i)]);
+}
+
+int TSectionLines::IndexOfName(std::string_view name) const {
+  // The text before the first "=" holds no "=", so a name holding one never matches.
+  if (name.find('=') != std::string_view::npos) return -1;
+  const size_t n = name.size();
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    const std::string_view line = (*this)[i];
+    if (line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name)) return i;
+  }
+  return -1;
+}
+
+void TSectionLines::MakeOwned() {
+  if (!text_) return;
+  owned_.reserve(rawCount_ + 1);
+  for (size_t i = 0; i < rawCount_; ++i) owned_.emplace_back(text_->lines[rawFirst_ + i]);
+  text_.reset();
+  rawCount_ = 0;
+}
+
+void TSectionLines::Add(std::string line) {
+  MakeOwned();
+  owned_.push_back(std::move(line));
+}
+
+void TSectionLines::SetLine(int i, std::string line) {
+  MakeOwned();
+  owned_[static_cast<size_t>(i)] = std::move(line);
+}
+
+void TSectionLines::Delete(int i) {
+  MakeOwned();
+  owned_.erase(owned_.begin() + i);
+}
+
+void TSectionLines::AppendTo(TStringList& target) const {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) target.Add(std::string((*this)[i]));
+}
+
+void TSectionLines::AppendTo(std::string& text) const {
+  const int count = Count();
+  for (int i = 0; i < count; ++i) {
+    text += (*this)[i];
+    text += "\r\n";
+  }
+}
+
+size_t TSectionLines::TextSize() const {
+  size_t size = 0;
+  const int count = Count();
+  for (int i = 0; i < count; ++i) size += (*this)[i].size() + 2;
+  return size;
+}
+
+// ---- TSectionList ----
+
+TSectionList::~TSectionList() { Clear(); }
+
+int TSectionList::AddSection(std::string name, std::unique_ptr<TSectionLines> lines) {
+  return Add(std::move(name), lines.release());
+}
+
+void TSectionList::Delete(int i) {
+  delete SectionItems(i);
+  TStringList::Delete(i);
+}
+
+void TSectionList::Clear() {
+  for (int i = 0; i < Count(); ++i) delete SectionItems(i);
+  TStringList::Clear();
+}
+
+int TSectionList::IndexOf(const std::string& name) {
+  const int count = Count();
+  const int start = LastFound >= 0 && LastFound < count ? LastFound : 0;
+  for (int k = 0; k < count; ++k) {
+    const int i = start + k < count ? start + k : start + k - count;
+    if (cp1250::SameText((*this)[i], name)) {
+      LastFound = i;
+      return i;
+    }
+  }
+  return -1;
+}
+
+int TSectionList::IndexOfNameLocale(const std::string& text) const {
+  for (int i = 0; i < Count(); ++i) {
+    const std::string& item = (*this)[i];
+    const size_t equals = item.find('=');
+    if (equals != std::string::npos && cp1250::SameText(std::string_view(item).substr(0, equals), text)) return i;
+  }
+  return -1;
+}
+
+bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
+  const int count = Count();
+  if (count < 2) return false;
+  // Positions sorted by name; equal names stay in file order, so the walk
+  // meets the sections of one name from the first on.
+  std::vector<int> sorted(static_cast<size_t>(count));
+  std::iota(sorted.begin(), sorted.end(), 0);
+  std::stable_sort(sorted.begin(), sorted.end(),
+                   [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; });
+
+  std::vector<bool> removed(static_cast<size_t>(count), false);
+  bool any = false;
+  int anchor = sorted[0];
+  for (size_t k = 1; k < sorted.size(); ++k) {
+    const int entry = sorted[k];
+    if (!cp1250::SameText((*this)[entry], (*this)[anchor])) {
+      anchor = entry;
+      continue;
+    }
+    int earlier = entry;
+    int later = anchor;
+    if (earlier > later) SwapIntegers(earlier, later);
+    if (onDuplicate && !onDuplicate((*this)[entry], SectionItems(earlier), SectionItems(later)))
+      SwapIntegers(earlier, later);
+    delete SectionItems(later);
+    SetObject(later, nullptr);
+    removed[static_cast<size_t>(later)] = true;
+    anchor = earlier;
+    any = true;
+  }
+  if (!any) return false;
+
+  TStringList kept;
+  for (int i = 0; i < count; ++i) {
+    if (!removed[static_cast<size_t>(i)]) kept.Add((*this)[i], Objects(i));
+  }
+  const int updateDepth = UpdateDepth();
+  static_cast<TStringList&>(*this) = std::move(kept);
+  for (int d = 0; d < updateDepth; ++d) BeginUpdate();
+  LastFound = 0;
+  return true;
+}

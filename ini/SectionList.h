@@ -1,0 +1,101 @@
+// The sections of one TCachedIniFile: TSectionList holds the section names in
+// file order, each item's object being the section's line list, a
+// TSectionLines of raw lines ("key=value", comments, anything else).
+//
+// Ownership: the section list owns every line list (Delete, Clear and the
+// duplicate removal free them). A line list made by loading a file points into
+// that file's text, which it shares, so loading splits lines but copies none;
+// the first change to a section copies its lines into strings of its own.
+// Used by the thread that owns the engine object.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "StringList.h"
+
+struct TLoadedText;  // a loaded file's bytes and lines (IniText.h)
+
+class TSectionLines {
+ public:
+  TSectionLines() = default;
+  // The lines first..first+count-1 of a loaded text.
+  TSectionLines(std::shared_ptr<const TLoadedText> text, size_t first, size_t count);
+
+  int Count() const { return static_cast<int>(text_ ? rawCount_ : owned_.size()); }
+  std::string_view operator[](int i) const;
+
+  // Index of the first line whose text before its first "=" equals name,
+  // ignoring cp1250 letter case, or -1. Lines without "=" never match.
+  int IndexOfName(std::string_view name) const;
+
+  void Add(std::string line);
+  void SetLine(int i, std::string line);
+  void Delete(int i);
+
+  // Appends every line to target; as text, each followed by CR LF.
+  void AppendTo(TStringList& target) const;
+  void AppendTo(std::string& text) const;
+  // Bytes AppendTo(std::string&) adds.
+  size_t TextSize() const;
+
+ private:
+  void MakeOwned();
+
+  std::shared_ptr<const TLoadedText> text_;  // set while the lines are the loaded ones
+  size_t rawFirst_ = 0;
+  size_t rawCount_ = 0;
+  std::vector<std::string> owned_;
+};
+
+class TSectionList : private TStringList {
+ public:
+  // Called for two sections of one name (ignoring case); returns whether the
+  // earlier one (in file order) survives.
+  using DuplicateHandler =
+      std::function<bool(const std::string& name, TSectionLines* earlier, TSectionLines* later)>;
+
+  TSectionList() = default;
+  virtual ~TSectionList();
+  TSectionList(const TSectionList&) = delete;
+  TSectionList& operator=(const TSectionList&) = delete;
+
+  // Index of the last section IndexOf found; only decides where it starts.
+  int LastFound = 0;
+
+  using TStringList::Count;
+  using TStringList::operator[];
+  using TStringList::Strings;
+  using TStringList::BeginUpdate;
+  using TStringList::EndUpdate;
+  TSectionLines* SectionItems(int i) const { return static_cast<TSectionLines*>(Objects(i)); }
+
+  // Appends a section (also when the name exists) and returns its index.
+  int AddSection(std::string name, std::unique_ptr<TSectionLines> lines);
+  // Removes section i and frees its lines.
+  void Delete(int i);
+  // Removes every section and frees their lines.
+  void Clear();
+
+  // Index of the section named name ignoring case, searching from LastFound on
+  // and then wrapping; a hit becomes LastFound. -1 when missing.
+  int IndexOf(const std::string& name);
+
+  // Index of the first item whose text before its first "=" equals text
+  // ignoring case, or -1; items without "=" never match.
+  virtual int IndexOfNameLocale(const std::string& text) const;
+
+  // Keeps one section of each name (ignoring case): the first in file order
+  // unless onDuplicate says otherwise. Returns whether any was removed.
+  bool RemoveDuplicates(const DuplicateHandler& onDuplicate);
+};
+
+// Exchanges two integers.
+inline void SwapIntegers(int& a, int& b) {
+  const int t = a;
+  a = b;
+  b = t;
+}

@@ -1,0 +1,49 @@
+// MemoryFileSystem: a FileSystem whose files live in a map, for tests, fuzz
+// targets and benchmarks that install it with ScopedFileSystem. Writes can be
+// made to fail (a full disk) and files made unreadable, to check that callers
+// report the error and lose nothing. One thread; not for production code.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "FileSystem.h"
+
+class MemoryFileSystem : public FileSystem {
+ public:
+  std::map<std::string, std::string> files;
+  std::set<std::string> unreadable;  // exist, but reading them fails
+  bool failWrites = false;           // every write fails as on a full disk
+  int writes = 0;                    // successful whole-file writes
+
+  bool FileExists(const std::string& path) override { return files.count(path) > 0; }
+  bool DirectoryExists(const std::string&) override { return false; }
+
+  std::string ReadFile(const std::string& path) override {
+    const auto it = files.find(path);
+    if (it == files.end() || unreadable.count(path)) throw EInOutError("Cannot read file " + path);
+    return it->second;
+  }
+
+  void WriteFileAtomically(const std::string& path, const std::string& content) override {
+    if (failWrites) throw EInOutError("Cannot write file " + path + ": No space left on device");
+    files[path] = content;
+    times_[path] = ++writes;
+  }
+
+  // The number of the write that last replaced the file (0 when put in directly).
+  int64_t ModificationTime(const std::string& path) override {
+    if (!files.count(path)) return -1;
+    const auto it = times_.find(path);
+    return it == times_.end() ? 0 : it->second;
+  }
+
+  bool DeleteFile(const std::string& path) override {
+    times_.erase(path);
+    return files.erase(path) > 0;
+  }
+
+ private:
+  std::map<std::string, int64_t> times_;
+};
