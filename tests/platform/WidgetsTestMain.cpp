@@ -1,10 +1,12 @@
-// Runs the widget tests inside one QApplication (headless with
-// QT_QPA_PLATFORM=offscreen, which the test registration sets).
+// Runs the widget tests inside one QApplication, headless. The registration
+// sets QT_QPA_PLATFORM=offscreen for the test runs; the test discovery runs
+// the executable without it, so an unset platform defaults to offscreen here.
 #include <QApplication>
 
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
