@@ -1,0 +1,84 @@
+#include "DataFiles.h"
+
+#include "Cp1250.h"
+
+namespace datafiles {
+
+namespace nastav {
+const std::string kDefaultObchMeno = cp1250::FromUtf8("Obchodné meno");
+const std::string kDefaultUlica = "Ulica";
+const std::string kDefaultPSC = "PSC";
+const std::string kDefaultMesto = "Mesto";
+const std::string kDefaultICO = "ICO";
+const std::string kDefaultDIC = cp1250::FromUtf8("DIČ");
+const std::string kDefaultICDIC = cp1250::FromUtf8("IČ DPH");
+}  // namespace nastav
+
+namespace nastavsys {
+const std::string kDefaultHlavText = cp1250::FromUtf8("Faktúrujeme Vám tento tovar a služby:");
+const std::string kDefaultPatText =
+    cp1250::FromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy.");
+}  // namespace nastavsys
+
+namespace kind {
+const std::string kProFormaText = cp1250::FromUtf8("Predfaktúra");
+const std::string kInvoiceText = cp1250::FromUtf8("Faktúra");
+const std::string kTaxDocumentText = cp1250::FromUtf8("Daňový doklad");
+}  // namespace kind
+
+namespace zaldat {
+const std::string kDefaultInf = cp1250::FromUtf8("Načítaná záloha");
+}  // namespace zaldat
+
+namespace issued {
+
+std::string ItemKey(int row, ItemField field) {
+  static constexpr const char* kFieldNames[] = {"Kod", "Text", "CenaBezDPH", "DPH", "Mnozstvo"};
+  return "Riadok" + std::to_string(row) + kFieldNames[static_cast<int>(field)];
+}
+
+const std::array<std::string, 81>& KeysInWriteOrder() {
+  static const std::array<std::string, 81> keys = [] {
+    std::array<std::string, 81> k;
+    size_t n = 0;
+    for (const char* head : {kPocetRiadkov, kOdberatelDruhFaktury, kDodavatelMeno, kDodavatelUlica,
+                             kDodavatelPSC, kDodavatelMesto, kDodavatelICO, kDodavatelDIC, kDodavatelICDIC,
+                             kDodavatelBanka, kDodavatelUcet, kOdberatelMeno, kOdberatelUlica, kOdberatelPSC,
+                             kOdberatelMesto, kOdberatelICO, kOdberatelDIC, kOdberatelICDIC, kOdberatelBanka,
+                             kOdberatelUcet, kKonstSymbol, kObjednavka, kDodacilist, kFormaPlatby,
+                             kDatumVystavenia, kDatumPlatnosti, kDatumZdanPln}) {
+      k[n++] = head;
+    }
+    for (int row = 1; row <= kItemRows; ++row) {
+      for (ItemField f : {ItemField::Kod, ItemField::Text, ItemField::CenaBezDPH, ItemField::DPH,
+                          ItemField::Mnozstvo}) {
+        k[n++] = ItemKey(row, f);
+      }
+    }
+    for (const char* tail : {kSpoluZaFakt, kBezDPH, kDPH, kZaokruhlenie}) k[n++] = tail;
+    return k;
+  }();
+  return keys;
+}
+
+const std::array<std::string, 80>& ValueKeys() {
+  static const std::array<std::string, 80> keys = [] {
+    std::array<std::string, 80> k;
+    for (size_t i = 0; i < k.size(); ++i) k[i] = KeysInWriteOrder()[i + 1];
+    return k;
+  }();
+  return keys;
+}
+
+}  // namespace issued
+
+std::string AmountText(Currency amount) { return CurrToStr(amount); }
+
+std::string VatRateText(Currency factor) {
+  if (factor == Currency()) return kZeroAmount;
+  return CurrToStr(Currency::FromExtended(factor.ToExtended() * 100 - 100));
+}
+
+std::string ItemAmountForEditing(const std::string& stored) { return stored == kZeroAmount ? std::string() : stored; }
+
+}  // namespace datafiles
