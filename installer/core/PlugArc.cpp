@@ -4,7 +4,15 @@
 
 #include <dlfcn.h>
 
+#include <cstddef>
 #include <cstring>
+
+// The record is shared with plug-in libraries: four pointers, two 32-bit
+// integers and the signature, in this order and without gaps.
+static_assert(offsetof(TPlugArcModuleInfo, OptionList) == 3 * sizeof(void*));
+static_assert(offsetof(TPlugArcModuleInfo, FirstInteger) == 4 * sizeof(void*));
+static_assert(offsetof(TPlugArcModuleInfo, Signature) == 4 * sizeof(void*) + 8);
+static_assert(sizeof(TPlugArcModuleInfo) == 4 * sizeof(void*) + 16);
 
 namespace {
 
