@@ -1,0 +1,183 @@
+#include "IniFile.h"
+
+#include "FileSystem.h"
+#include "StringList.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+class IniFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("tinifile-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    path_ = (dir_ / "nastav.cbi").string();
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  void Write(const std::string& bytes) {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  std::string Read() const {
+    std::ifstream in(path_, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
+  std::filesystem::path dir_;
+  std::string path_;
+};
+
+TEST_F(IniFileTest, ReadsTheWayTheDataFilesNeed) {
+  struct Case {
+    const char* what;
+    std::string file, section, key, expected;
+  } cases[] = {
+      {"names ignore case", "[S1]\r\nObchMeno=Firma\r\n", "s1", "OBCHMENO", "Firma"},
+      {"cp1250 letters ignore case", "[\xC8\x61s]\r\nk=v\r\n", "\xE8\x41S", "K", "v"},
+      {"c is no c-caron", "[\xE8]\r\nk=v\r\n", "c", "k", "def"},
+      {"blanks around dropped", "[S]\r\nk=  a b \t\r\n", "S", "k", "a b"},
+      {"one pair of double quotes", "[S]\r\nk=\"\"x\"\"\r\n", "S", "k", "\"x\""},
+      {"single quotes, after the blanks", "[S]\r\nk= ' y ' \r\n", "S", "k", " y "},
+      {"unpaired quote stays", "[S]\r\nk=\"x\r\n", "S", "k", "\"x"},
+      {"empty value gives the default", "[S]\r\nk=\r\n", "S", "k", "def"},
+      {"value keeps further =", "[S]\r\nk=a=b\r\n", "S", "k", "a=b"},
+      {"first key of a section", "[S]\r\nk=1\r\nK=2\r\n", "S", "k", "1"},
+      {"first section of a name", "[S]\r\na=1\r\n[s]\r\nk=2\r\n", "S", "k", "def"},
+      {"key of another section", "[A]\r\nk=1\r\n[S]\r\nj=2\r\n", "S", "k", "def"},
+      {"lone CR ends a line", "[S]\rk=v\r", "S", "k", "v"},
+      {"LF alone does not", "[S]\nk=v\n", "S", "k", "def"},
+      {"Ctrl-Z ends the text", "[S]\r\nk=v\x1a\r\nj=w\r\n", "S", "j", "def"},
+      {"before Ctrl-Z counts", "[S]\r\nk=v\x1a", "S", "k", "v"},
+      {"header with a trailing blank is none", "[S] \r\nk=v\r\n", "S", "k", "def"},
+      {"lines before the first header", "k=v\r\n[S]\r\n", "S", "k", "def"},
+      {"line without =", "[S]\r\nk\r\n", "S", "k", "def"},
+  };
+  for (const Case& c : cases) {
+    Write(c.file);
+    EXPECT_EQ(TIniFile(path_).ReadString(c.section, c.key, "def"), c.expected) << c.what;
+  }
+}
+
+TEST_F(IniFileTest, MissingFileReadsDefaultsAndNoSections) {
+  TIniFile ini(path_);
+  EXPECT_EQ(ini.ReadString("S1", "ObchMeno", "Obchodn\xE9 meno"), "Obchodn\xE9 meno");
+  TStringList names;
+  names.Add("stale");
+  ini.ReadSections(names);
+  EXPECT_EQ(names.Count(), 0);
+  EXPECT_FALSE(std::filesystem::exists(path_));
+}
+
+TEST_F(IniFileTest, LongValueIsCutTo2047Characters) {
+  Write("[S]\r\nk=" + std::string(3000, 'x') + "\r\n");
+  EXPECT_EQ(TIniFile(path_).ReadString("S", "k", ""), std::string(2047, 'x'));
+}
+
+TEST_F(IniFileTest, WriteChangesOnlyTheLineConcerned) {
+  struct Case {
+    const char* what;
+    std::string before;  // "<none>" = no file
+    std::string section, key, value, after;
+  } cases[] = {
+      {"creates the file", "<none>", "S", "k", "v", "[S]\r\nk=v\r\n"},
+      {"empty value", "<none>", "S", "k", "", "[S]\r\nk=\r\n"},
+      {"new section after one empty line", "[A]\r\na=1\r\n", "B", "b", "2", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
+      {"new section, file ends with an empty line", "[A]\r\na=1\r\n\r\n", "B", "b", "2",
+       "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
+      {"new key at the end of its section", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n", "a", "x", "9",
+       "[A]\r\na=1\r\nx=9\r\n\r\n[B]\r\nb=2\r\n"},
+      {"key replaced in place, stored spelling kept", "[A]\r\nKey=1\r\nz=2\r\n", "a", "key", "3",
+       "[A]\r\nKey=3\r\nz=2\r\n"},
+      {"first of two keys replaced", "[A]\r\nk=1\r\nk=2\r\n", "A", "k", "3", "[A]\r\nk=3\r\nk=2\r\n"},
+      {"unterminated last line", "[A]\r\na=1", "A", "b", "2", "[A]\r\na=1\r\nb=2\r\n"},
+      {"other line ends kept", "[A]\ra=1\r[B]\rb=2\r", "A", "c", "3", "[A]\ra=1\rc=3\r\n[B]\rb=2\r"},
+      {"comments and lines before the first header kept", "; x\r\n[A]\r\n;c\r\na=1\r\n", "A", "a", "2",
+       "; x\r\n[A]\r\n;c\r\na=2\r\n"},
+      {"text after Ctrl-Z kept", "[A]\r\na=1\r\n\x1aJUNK", "A", "b", "2", "[A]\r\na=1\r\nb=2\r\n\x1aJUNK"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(path_);
+    if (c.before != "<none>") Write(c.before);
+    TIniFile(path_).WriteString(c.section, c.key, c.value);
+    EXPECT_EQ(Read(), c.after) << c.what;
+  }
+}
+
+TEST_F(IniFileTest, EachWriteIsOnDiskAtOnceAndReadsBack) {
+  TIniFile ini(path_);
+  ini.WriteString("ucet", "banka1", "VUB");
+  EXPECT_EQ(TIniFile(path_).ReadString("Ucet", "banka1", ""), "VUB");
+  ini.WriteString("ucet", "ucet1", "123/0200");
+  EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\nucet1=123/0200\r\n");
+}
+
+// Fails every whole-file write, as a full disk does.
+class FailingWrites : public FileSystem {
+ public:
+  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
+  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
+  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
+  void WriteFileAtomically(const std::string& p, const std::string&) override { throw EInOutError("disk full: " + p); }
+  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
+  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
+};
+
+TEST_F(IniFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheFile) {
+  Write("[S1]\r\nObchMeno=Firma\r\n");
+  FailingWrites failing;
+  ScopedFileSystem scope(failing);
+  try {
+    TIniFile(path_).WriteString("S1", "Ulica", "Hlavn\xE1 1");
+    FAIL() << "no exception";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path_);
+  }
+  EXPECT_EQ(Read(), "[S1]\r\nObchMeno=Firma\r\n");
+}
+
+TEST_F(IniFileTest, WriteIntoAMissingFolderRaisesUnableToWrite) {
+  const std::string missing = (dir_ / "no" / "ucty.cbi").string();
+  EXPECT_THROW(TIniFile(missing).WriteString("ucet", "banka1", "x"), EIniFileException);
+}
+
+TEST_F(IniFileTest, SectionsInFileOrderClearedFirstDuplicatesOnce) {
+  Write("x=1\r\n[B]\r\n[a]\r\nk=1\r\n[A]\r\n[ C ]\r\n[]\r\n");
+  TStringList names;
+  names.Add("stale");
+  TIniFile(path_).ReadSections(names);
+  ASSERT_EQ(names.Count(), 4);
+  EXPECT_EQ(names[0], "B");
+  EXPECT_EQ(names[1], "a");
+  EXPECT_EQ(names[2], " C ");
+  EXPECT_EQ(names[3], "");
+}
+
+TEST_F(IniFileTest, SectionNamesStopAt16384CharactersWithTerminators) {
+  // 163 names of 99 characters take 16300 with their terminators; a name of
+  // 83 fills the buffer exactly (16384), one more character would not fit.
+  for (int extra : {83, 84}) {
+    std::string file;
+    for (int i = 0; i < 163; ++i) {
+      std::string name = std::to_string(1000 + i);
+      name.resize(99, 'n');
+      file += "[" + name + "]\r\nk=v\r\n";
+    }
+    file += "[" + std::string(static_cast<size_t>(extra), 'z') + "]\r\nk=v\r\n[last]\r\nk=v\r\n";
+    Write(file);
+    TStringList names;
+    TIniFile(path_).ReadSections(names);
+    EXPECT_EQ(names.Count(), extra == 83 ? 164 : 163) << extra;
+  }
+}
+
+}  // namespace
