@@ -1,13 +1,29 @@
-// The box telling that the document was recorded.
+// The notice that the document was recorded; its "Ok" also clears the
+// overwrite warning of the recording confirmation. Shown non-modally after a
+// recording; created at start-up and lives for the whole run. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 class TForm11 : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TForm11(QWidget* owner = nullptr);
+
+  QGroupBox* GroupBox1;
+  QLabel* Image1;
+  QLabel* Label1;
+  QPushButton* Button1;
+
+  void Button1Click();
+
+ protected:
+  void FormPaint(QPainter& canvas) override;
 };
 
 // Created at start-up, lives until the program ends.

@@ -1,9 +1,137 @@
 #include "recording/Unit13.h"
 
+#include "Application.h"
+#include "CachedIni.h"
+#include "DataFiles.h"
+#include "QtText.h"
+#include "editor/Unit3.h"
+#include "lists/Unit17.h"
+#include "main/Unit1.h"
+#include "recording/IssuedInvoiceRecord.h"
+#include "recording/Unit11.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 TForm13* Form13 = nullptr;
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& box, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(box);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+  if (bold) {
+    QFont font = label->font();
+    font.setBold(true);
+    label->setFont(font);
+  }
+  return label;
+}
+
+}  // namespace
 
 TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form13"));
   SetCaption(QStringLiteral("Zaevidovanie faktúry"));
   SetClientSize(259, 189);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 4, 243, 145);
+
+  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."), QRect(4, 12, 235, 16), true);
+  Label2 = MakeLabel(GroupBox1, "Label2", QString(), QRect(56, 32, 130, 20), true);
+  QPalette numberColours = Label2->palette();
+  numberColours.setColor(QPalette::WindowText, Qt::blue);
+  numberColours.setColor(QPalette::Window, Qt::white);
+  Label2->setPalette(numberColours);
+  Label2->setAutoFillBackground(true);
+  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("môže byť zaevidovaná..."), QRect(4, 58, 235, 16), true);
+  Label4 = MakeLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
+  Label5 = MakeLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
+
+  Button2 = new QPushButton(QStringLiteral("Zrušiť evidenciu"), this);
+  Button2->setObjectName(QStringLiteral("Button2"));
+  Button2->setGeometry(16, 156, 105, 25);
+  Button1 = new QPushButton(QStringLiteral("Zaevidovať"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(138, 156, 105, 25);
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+
+  SetBorderStyle(TBorderStyle::Single);
+  CenterOnScreen();
+}
+
+QString TForm13::OverwriteWarningText() {
+  return QStringLiteral("Upozornenie:Pri zaevidovaní budú údaje\nna faktúre (predfaktúre) prepísané!");
+}
+
+void TForm13::Evidencia() {
+  Label2->setText(Form1->InvoiceNumber);
+  const Currency total = Form3 ? Form3->TotalWithVat : Currency();
+  Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(total)) + QStringLiteral(" Sk s DPH ]"));
+  WarnWhenOtherKindIsReplaced();
+}
+
+void TForm13::WarnWhenOtherKindIsReplaced() {
+  if (!Label5->text().isEmpty()) return;
+  try {
+    TCachedIniFile issued(Form1->DataFilePath(datafiles::kVydaneFakt));
+    const std::string number = ToCp1250(Form1->InvoiceNumber);
+    if (!issued.SectionExists(number)) return;
+    const std::string storedKind = issued.ReadString(number, datafiles::issued::kOdberatelDruhFaktury, "");
+    if (storedKind != ToCp1250(Form1->OdberatelDruhFaktury)) Label5->setText(OverwriteWarningText());
+  } catch (const std::exception&) {
+    // An unreadable file is reported by the recording itself.
+  }
+}
+
+IssuedInvoiceDocument TForm13::CurrentDocument() {
+  IssuedInvoiceDocument document;
+  const TForm1& f = *Form1;
+  document.Number = ToCp1250(f.InvoiceNumber);
+  const QString* header[IssuedInvoiceDocument::kHeaderFields] = {
+      &f.OdberatelDruhFaktury, &f.DodavatelMeno,  &f.DodavatelUlica, &f.DodavatelPSC,   &f.DodavatelMesto,
+      &f.DodavatelICO,         &f.DodavatelDIC,   &f.DodavatelICDIC, &f.DodavatelBanka, &f.DodavatelUcet,
+      &f.OdberatelMeno,        &f.OdberatelUlica, &f.OdberatelPSC,   &f.OdberatelMesto, &f.OdberatelICO,
+      &f.OdberatelDIC,         &f.OdberatelICDIC, &f.OdberatelBanka, &f.OdberatelUcet,  &f.KonstSymbol,
+      &f.Objednavka,           &f.Dodacilist,     &f.FormaPlatby,    &f.DatumVystavenia, &f.DatumPlatnosti,
+      &f.DatumZdanPln};
+  for (size_t i = 0; i < IssuedInvoiceDocument::kHeaderFields; ++i) document.Header[i] = ToCp1250(*header[i]);
+  document.Items = InvoiceItems;
+  if (Form3) {
+    document.TotalWithVat = Form3->TotalWithVat;
+    document.TotalWithoutVat = Form3->TotalWithoutVat;
+    document.VatAmount = Form3->VatAmount;
+    document.RoundingNote = ToCp1250(Form3->Label16->text());
+  }
+  return document;
+}
+
+void TForm13::RecordInvoice() {
+  RecordIssuedInvoice(CurrentDocument(), Form1->DataFilePath(datafiles::kVydaneFakt),
+                      Form1->DataFilePath(datafiles::kNastavSys));
+  // The list of all issued documents is shown anew at its next opening.
+  if (Form17) Form17->Close();
+}
+
+void TForm13::Button1Click() {
+  Label5->clear();
+  RecordInvoice();
+  Close();
+  Form11->Show();
+}
+
+void TForm13::Button2Click() {
+  Label5->clear();
+  Close();
+}
+
+void TForm13::FormPaint(QPainter& canvas) {
+  PaintFormBackground(canvas);
+  SetBackgroundBrush(*GroupBox1);
 }

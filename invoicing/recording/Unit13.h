@@ -1,13 +1,62 @@
-// Records the document open in the invoice editor into the issued-document file.
+// The recording confirmation: shows the number and the total of the document
+// open in the invoice editor and the editor's overwrite warning; "Zaevidovať"
+// records the document (vydane_fakt.cbi, then the last number in
+// nastav_sys.cbi), closes the list of all issued documents and shows the
+// notice TForm11; "Zrušiť evidenciu" leaves without writing.
+//
+// Shown modally by the editor (Form3 is open the whole time); created at
+// start-up and lives for the whole run. Label5 carries the overwrite warning
+// from the editor's duplicate check; both buttons and the notice's "Ok" clear
+// it. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+struct IssuedInvoiceDocument;
 
 class TForm13 : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TForm13(QWidget* owner = nullptr);
+
+  QGroupBox* GroupBox1;
+  QLabel* Label1;
+  QLabel* Label2;  // the number
+  QLabel* Label3;
+  QLabel* Label4;  // the amount line
+  QLabel* Label5;  // the overwrite warning
+  QPushButton* Button2;
+  QPushButton* Button1;
+
+  // The warning Label5 shows when recording replaces a recorded document.
+  static QString OverwriteWarningText();
+
+  // Runs at every activation: number and total of the open document.
+  void Evidencia();
+  // Writes the open document and its number; closes TForm17.
+  void RecordInvoice();
+
+  void Button1Click();
+  void Button2Click();
+
+  // The document as recording stores it: CurrentInvoice of the main window,
+  // the item records of the last recalculation and the open editor's totals.
+  static IssuedInvoiceDocument CurrentDocument();
+
+ protected:
+  void FormActivate() override { Evidencia(); }
+  void FormPaint(QPainter& canvas) override;
+
+ private:
+  // A recorded document of this number but another kind is replaced without
+  // the editor's same-kind warning; give the warning here in that case too.
+  void WarnWhenOtherKindIsReplaced();
 };
 
 // Created at start-up, lives until the program ends.

@@ -1,9 +1,88 @@
 #include "small/Unit7.h"
 
+#include "Application.h"
+#include "editor/Unit3.h"
+#include "main/Unit1.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+
+#include <iterator>
+
 TForm7* Form7 = nullptr;
+
+namespace {
+
+struct ErrorMessage {
+  int left;
+  const char* text;  // UTF-8
+};
+
+// Indexed by ErrorBoxCode. The label's left edge centres each text by eye.
+const ErrorMessage kMessages[] = {
+    {70, "Faktúra musí mať číslo...!"},
+    {67, "Faktúrovaná suma je 0,- Sk...!"},
+    {67, "Meno firmy musí byť zadané...!"},
+    {67, "Emailová adresa nie je úplná...!"},
+    {6, "Poradové číslo faktúry, číslo faktúry, meno \ndodávateľa, alebo suma je prázdna...!"},
+};
+
+}  // namespace
 
 TForm7::TForm7(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form7"));
   SetCaption(QStringLiteral("Chyba...!"));
   SetClientSize(300, 151);
+  SetBorderStyle(TBorderStyle::Single);
+
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(97, 4, 105, 105);
+  Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(64, 64));
+
+  Label1 = new QLabel(this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  QFont labelFont = Label1->font();
+  labelFont.setPointSize(10);
+  Label1->setFont(labelFont);
+  Label1->move(70, 80);
+
+  Button1 = new QPushButton(QStringLiteral("Ok"), this);
+  Button1->setObjectName(QStringLiteral("Button1"));
+  Button1->setGeometry(112, 118, 75, 25);
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
+
+int TForm7::ShowModal() {
+  messagePending_ = true;
+  FormActivate();
+  return TFormBase::ShowModal();
+}
+
+void TForm7::Show() {
+  messagePending_ = true;
+  FormActivate();
+  TFormBase::Show();
+}
+
+void TForm7::FormActivate() {
+  // Activation by the user switching back to the open box keeps the message.
+  if (!messagePending_) return;
+  messagePending_ = false;
+  Label1->clear();
+  for (int code = 0; code < static_cast<int>(std::size(kMessages)); ++code) {
+    if (ErrorBoxCode != code) continue;
+    Label1->move(kMessages[code].left, Label1->y());
+    Label1->setText(QString::fromUtf8(kMessages[code].text));
+    ErrorBoxCode = 0;
+    break;
+  }
+  Label1->adjustSize();
+}
+
+void TForm7::Button1Click() { Close(); }
+
+void TForm7::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

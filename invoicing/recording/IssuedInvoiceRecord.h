@@ -1,0 +1,44 @@
+// Recording one issued document: the values of its IssuedInvoice section in
+// vydane_fakt.cbi, and the write of that section followed by the number of
+// the document recorded last in nastav_sys.cbi.
+//
+// The confirmation window TForm13 gathers an IssuedInvoiceDocument from the
+// main window's CurrentInvoice fields, the item records of the last
+// recalculation and the editor's totals, and hands it here. No Qt; cp1250
+// texts; GUI thread (it runs inside a button handler).
+#pragma once
+
+#include "Currency.h"
+#include "InvoiceCalculation.h"
+
+#include <array>
+#include <string>
+
+struct IssuedInvoiceDocument {
+  // The section name: the number as typed in the editor.
+  std::string Number;
+  // OdberatelDruhFaktury, the nine supplier and the nine customer fields,
+  // KonstSymbol, Objednavka, Dodacilist, FormaPlatby, DatumVystavenia,
+  // DatumPlatnosti, DatumZdanPln: as they stand, placeholders included.
+  static constexpr size_t kHeaderFields = 26;
+  std::array<std::string, kHeaderFields> Header;
+  InvoiceItemArray Items;
+  Currency TotalWithVat;
+  Currency TotalWithoutVat;
+  Currency VatAmount;
+  std::string RoundingNote;  // the note under the totals, possibly empty
+};
+
+// The 81 values, in the order of datafiles::issued::KeysInWriteOrder().
+// Item amounts are shortest amount texts; a row that does not count (all
+// amounts zero) stores "0" in its price, rate and quantity.
+std::array<std::string, 81> IssuedInvoiceValues(const IssuedInvoiceDocument& document);
+
+// Writes the document as the section of its number into issuedFile (a
+// section of that name in any letter case is rewritten in place under its
+// stored name; a new number is appended), then the number into sysFile's
+// [Cislo_fakt] cislo. Each file is written once, when its engine object is
+// released, and only when its content changed. A read or write failure
+// throws EInOutError; when it comes from issuedFile, sysFile is not touched.
+void RecordIssuedInvoice(const IssuedInvoiceDocument& document, const std::string& issuedFile,
+                         const std::string& sysFile);
