@@ -84,7 +84,8 @@ void BM_Lz12Decompress(benchmark::State& state, Payload payload) {
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * blocks.unpackedSize));
   state.counters["blocks"] = static_cast<double>(blocks.packed.size());
-  state.counters["packed_ratio"] = static_cast<double>(blocks.packedSize) / static_cast<double>(blocks.unpackedSize);
+  state.counters["packed_ratio"] =
+      static_cast<double>(blocks.packedSize) / static_cast<double>(blocks.unpackedSize);
 }
 
 void BM_Memcpy(benchmark::State& state, Payload payload) {

@@ -115,7 +115,8 @@ std::uint16_t Lz12Decompress(const std::uint8_t* source, std::uint8_t* destinati
     }
     if ((control & 0x8000u) == 0) {
       // The literals up to the next copy or run (or the group's or block's end) move together.
-      std::size_t literals = std::min<std::size_t>(std::countl_zero(static_cast<std::uint16_t>(control)), bits);
+      std::size_t literals =
+          std::min<std::size_t>(std::countl_zero(static_cast<std::uint16_t>(control)), bits);
       literals = std::min<std::size_t>(literals, end - x);
       const std::size_t room = outEnd - out;
       if (room < literals) RejectBlock("literal beyond the output area", x - source + room);
@@ -134,7 +135,8 @@ std::uint16_t Lz12Decompress(const std::uint8_t* source, std::uint8_t* destinati
     if (offset == 0) {
       if (end - x < 4) RejectBlock("run cut off by the end of the block", x - source);
       const std::size_t count = ((std::size_t{x[1]} << 8) | x[2]) + 16;
-      if (static_cast<std::size_t>(outEnd - out) < count) RejectBlock("run beyond the output area", x - source);
+      if (static_cast<std::size_t>(outEnd - out) < count)
+        RejectBlock("run beyond the output area", x - source);
       std::memset(out, x[3], count);
       out += count;
       x += 4;

@@ -10,8 +10,8 @@
 #include <vector>
 
 inline std::optional<std::vector<std::uint8_t>> Lz12ReferenceDecode(const std::uint8_t* source,
-                                                                   std::size_t length,
-                                                                   std::size_t capacity = 32783) {
+                                                                    std::size_t length,
+                                                                    std::size_t capacity = 32783) {
   std::vector<std::uint8_t> out;
   if (length < 2) return out;
   auto put = [&](std::uint8_t b) {

@@ -23,7 +23,7 @@ namespace {
 using lz12test::Bytes;
 
 Bytes Text(std::size_t size) {
-  static const char* const words[] = {"faktúra", "suma", "DPH", "odberateľ", "dodávateľ", "Bratislava",
+  static const char* const words[] = {"faktúra", "suma",  "DPH", "odberateľ", "dodávateľ", "Bratislava",
                                       "č.",      "12,50", "Sk",  "položka",   "množstvo",  "\r\n"};
   std::mt19937 random(7);
   std::string text;
@@ -165,7 +165,8 @@ TEST(Lz12RoundTripTest, DamagedBlocksDecodeAsTheReferenceSays) {
       ++rejected;
       EXPECT_THROW(lz12test::Decode(block), ELz12CorruptBlock) << "round " << round;
     } else {
-      EXPECT_EQ(lz12test::Decode(block), std::string(expected->begin(), expected->end())) << "round " << round;
+      EXPECT_EQ(lz12test::Decode(block), std::string(expected->begin(), expected->end()))
+          << "round " << round;
     }
   }
   EXPECT_GT(rejected, 100);  // the damage does reach the checks

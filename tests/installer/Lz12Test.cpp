@@ -52,17 +52,26 @@ std::vector<BlockCase> WellFormedBlocks() {
        Repeat(19, 'x')},
       {"copy with offset below count repeats the last bytes",
        B({0x00, 0x10, 0x00}) + Text("abc") + CopyItem(3, 7), "abcabcabca"},
-      {"copy of 18 from 2 back", B({0x00, 0x20, 0x00}) + Text("ab") + CopyItem(2, 18), "ab" "ababababababababab"},
+      {"copy of 18 from 2 back", B({0x00, 0x20, 0x00}) + Text("ab") + CopyItem(2, 18),
+       "ab"
+       "ababababababababab"},
       {"copy of 18 from 10 back", B({0x00, 0x00, 0x20}) + Text("0123456789") + CopyItem(10, 18),
-       "0123456789" "0123456789" "01234567"},
-      {"copy of 18 from 16 back", B({0x00, 0x00, 0x00}) + SixteenLiterals() + B({0x80, 0x00}) + CopyItem(16, 18),
-       "abcdefghijklmnop" "abcdefghijklmnop" "ab"},
+       "0123456789"
+       "0123456789"
+       "01234567"},
+      {"copy of 18 from 16 back",
+       B({0x00, 0x00, 0x00}) + SixteenLiterals() + B({0x80, 0x00}) + CopyItem(16, 18),
+       "abcdefghijklmnop"
+       "abcdefghijklmnop"
+       "ab"},
       {"copy of 18 from 17 back",
        B({0x00, 0x00, 0x00}) + SixteenLiterals() + B({0x40, 0x00}) + Text("q") + CopyItem(17, 18),
-       "abcdefghijklmnopq" "abcdefghijklmnopqa"},
+       "abcdefghijklmnopq"
+       "abcdefghijklmnopqa"},
       {"copy of 5 from 20 back",
        B({0x00, 0x00, 0x00}) + SixteenLiterals() + B({0x08, 0x00}) + Text("qrst") + CopyItem(20, 5),
-       "abcdefghijklmnopqrst" "abcde"},
+       "abcdefghijklmnopqrst"
+       "abcde"},
       {"copy from 4095 bytes back", B({0x00, 0x60, 0x00, 'A'}) + RunItem(4094, 'B') + CopyItem(4095, 3),
        "A" + Repeat(4094, 'B') + "ABB"},
       {"smallest run", B({0x00, 0x80, 0x00}) + RunItem(16, 'r'), Repeat(16, 'r')},
@@ -130,7 +139,8 @@ TEST(Lz12DecompressTest, StaysWithinTheOutputArea) {
         Lz12Decompress(c.block.data(), output.data(), static_cast<std::uint16_t>(c.block.size()));
     ASSERT_EQ(written, kLz12DestinationSize);
     EXPECT_EQ(std::string(output.begin(), output.begin() + written), c.expected);
-    for (std::size_t i = kLz12DestinationSize; i < output.size(); ++i) ASSERT_EQ(output[i], 0xEE) << "byte " << i;
+    for (std::size_t i = kLz12DestinationSize; i < output.size(); ++i)
+      ASSERT_EQ(output[i], 0xEE) << "byte " << i;
   }
 }
 
@@ -175,7 +185,8 @@ TEST(Lz12DecompressTest, CorruptBlockErrorIsAStandardExceptionNamingTheFault) {
     FAIL() << "the block was accepted";
   } catch (const std::exception& e) {
     EXPECT_NE(dynamic_cast<const ELz12CorruptBlock*>(&e), nullptr);
-    EXPECT_EQ(std::string(e.what()), "LZ12 block corrupt: copy from before the start of the output at byte 6");
+    EXPECT_EQ(std::string(e.what()),
+              "LZ12 block corrupt: copy from before the start of the output at byte 6");
   }
 }
 

@@ -33,7 +33,8 @@ void WriteAll(const std::string& path, const std::vector<std::uint8_t>& bytes) {
 }
 
 std::vector<std::uint8_t> Decode(const std::uint8_t* block, std::size_t size) {
-  if (size > kLz12MaxBlockSize) throw std::runtime_error("block of " + std::to_string(size) + " bytes is too large");
+  if (size > kLz12MaxBlockSize)
+    throw std::runtime_error("block of " + std::to_string(size) + " bytes is too large");
   std::vector<std::uint8_t> output(kLz12DestinationSize);
   output.resize(Lz12Decompress(block, output.data(), static_cast<std::uint16_t>(size)));
   return output;
