@@ -1,0 +1,6 @@
+#include "editor/IssuedInvoiceHandOver.h"
+
+IssuedInvoiceHandOver SelectedIssuedInvoice;
+bool IssuedInvoiceEditPending = false;
+IssuedInvoiceHandOver ListSelectedInvoice;
+bool ListInvoiceEditPending = false;

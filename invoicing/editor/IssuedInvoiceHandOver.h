@@ -1,0 +1,32 @@
+// The hand-over of a recorded document from a list or search window to the
+// invoice editor. The list window copies the chosen record into one of the two
+// variables below, raises its pending flag and opens the editor; the editor's
+// show handler takes the values into its controls and lowers the flag.
+// SelectedIssuedInvoice serves the search result window, ListSelectedInvoice
+// the list of all issued documents. Item amounts stored as "0" are handed over
+// as empty texts. GUI thread only.
+#pragma once
+
+#include "InvoiceCalculation.h"
+
+#include <QString>
+
+#include <array>
+
+struct IssuedInvoiceHandOver {
+  QString SectionName;  // the document number
+  QString OdberatelDruhFaktury;
+  QString DodavatelMeno, DodavatelUlica, DodavatelPSC, DodavatelMesto, DodavatelICO, DodavatelDIC,
+      DodavatelICDIC, DodavatelBanka, DodavatelUcet;
+  QString OdberatelMeno, OdberatelUlica, OdberatelPSC, OdberatelMesto, OdberatelICO, OdberatelDIC,
+      OdberatelICDIC, OdberatelBanka, OdberatelUcet;
+  QString KonstSymbol, Objednavka, Dodacilist, FormaPlatby;
+  QString DatumVystavenia, DatumPlatnosti, DatumZdanPln;
+  // Rows[i - 1] holds RiadokiKod, RiadokiText, RiadokiCenaBezDPH, RiadokiDPH, RiadokiMnozstvo.
+  std::array<std::array<QString, kInvoiceItemColumns>, kInvoiceItemRows> Rows;
+};
+
+extern IssuedInvoiceHandOver SelectedIssuedInvoice;
+extern bool IssuedInvoiceEditPending;
+extern IssuedInvoiceHandOver ListSelectedInvoice;
+extern bool ListInvoiceEditPending;

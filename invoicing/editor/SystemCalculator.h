@@ -1,0 +1,17 @@
+// The system calculator the invoice editor starts: "calc.exe" in the Windows
+// directory. The Windows directory is C:\WINDOWS, and drive C: is the user's
+// home directory on this host, so the calculator is looked for as
+// ~/WINDOWS/calc.exe. Tests point the Windows directory elsewhere.
+// GUI thread only.
+#pragma once
+
+#include <QString>
+
+// The Windows directory as a host path, without a trailing separator.
+QString WindowsDirectory();
+// Points WindowsDirectory() at a host folder (empty: back to the default).
+void SetWindowsDirectoryForTests(const QString& folder);
+
+// Starts the program without waiting for it, as the shell would; false when
+// it could not be started.
+bool StartProgram(const QString& path);

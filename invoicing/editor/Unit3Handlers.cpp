@@ -1,0 +1,367 @@
+// The invoice editor's behaviour: showing in new and edit mode, the
+// recalculation over the grid, the character count of the text column, the
+// checks of the document buttons and the warning for a number already recorded.
+#include "editor/Unit3.h"
+
+#include "CachedIni.h"
+#include "Cp1250.h"
+#include "DataFiles.h"
+#include "DialogService.h"
+#include "Edit.h"
+#include "FormatSettings.h"
+#include "QtText.h"
+#include "StringList.h"
+#include "addressbook/Unit5.h"
+#include "addressbook/VyberOdberatel.h"
+#include "bank/Unit22.h"
+#include "editor/ItemGrid.h"
+#include "editor/SystemCalculator.h"
+#include "lists/Unit16.h"
+#include "main/Unit1.h"
+#include "print/Unit18.h"
+#include "recording/Unit13.h"
+#include "small/Unit12.h"
+#include "small/Unit7.h"
+#include "small/Unit8.h"
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace {
+
+const QString kTextHeader = QStringLiteral("Text :  Počet zn. na aktuálnom riadku.:");
+const QString kZeroTotal = QStringLiteral("0 Sk");
+constexpr int kTextColumn = 1;
+constexpr int kLineWidthPixels = 265;
+
+const QStringList& KindTexts() {
+  static const QStringList kinds = {QStringLiteral("Predfaktúra"), QStringLiteral("Faktúra"),
+                                    QStringLiteral("Daňový doklad")};
+  return kinds;
+}
+
+// A text set by the program is kept whole even beyond the edit's limit; the
+// limit holds for typing only.
+void SetProgramText(TEdit* edit, const QString& text, int limit) {
+  edit->SetMaxLength(std::max(limit, static_cast<int>(text.length())));
+  edit->SetText(text);
+}
+
+void CopyHeaderToCurrentInvoice(const TForm3& f) {
+  if (!Form1) return;
+  TForm1& m = *Form1;
+  m.OdberatelDruhFaktury = f.ComboBox1->currentText();
+  m.InvoiceNumber = f.Edit1->text();
+  m.DodavatelMeno = f.Edit10->text();
+  m.DodavatelUlica = f.Edit14->text();
+  m.DodavatelPSC = f.Edit15->text();
+  m.DodavatelMesto = f.Edit16->text();
+  m.DodavatelICO = f.Edit17->text();
+  m.DodavatelDIC = f.Edit19->text();
+  m.DodavatelICDIC = f.Edit23->text();
+  m.DodavatelBanka = f.Edit18->text();
+  m.DodavatelUcet = f.Edit20->text();
+  m.OdberatelMeno = f.Edit2->text();
+  m.OdberatelUlica = f.Edit3->text();
+  m.OdberatelPSC = f.Edit5->text();
+  m.OdberatelMesto = f.Edit4->text();
+  m.OdberatelICO = f.Edit6->text();
+  m.OdberatelDIC = f.Edit7->text();
+  m.OdberatelICDIC = f.Edit24->text();
+  m.OdberatelBanka = f.Edit21->text();
+  m.OdberatelUcet = f.Edit22->text();
+  m.KonstSymbol = f.ComboBox2->currentText();
+  m.Objednavka = f.Edit8->text();
+  m.Dodacilist = f.Edit9->text();
+  m.FormaPlatby = f.ComboBox3->currentText();
+  m.DatumVystavenia = f.Edit11->text();
+  m.DatumPlatnosti = f.Edit12->text();
+  m.DatumZdanPln = f.Edit13->text();
+}
+
+InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
+  InvoiceItemCells cells;
+  for (int row = 1; row <= kInvoiceItemRows; ++row)
+    for (int col = 0; col < kInvoiceItemColumns; ++col)
+      cells[static_cast<size_t>(row - 1)][static_cast<size_t>(col)] = ToCp1250(grid.Cells(col, row));
+  return cells;
+}
+
+// Shows the cells the calculation changed; shown tracks what the grid holds.
+void ShowChangedCells(ItemGrid& grid, const InvoiceItemCells& cells, InvoiceItemCells& shown) {
+  for (size_t r = 0; r < cells.size(); ++r)
+    for (size_t c = 0; c < cells[r].size(); ++c)
+      if (cells[r][c] != shown[r][c]) {
+        grid.SetCells(static_cast<int>(c), static_cast<int>(r) + 1, ToQString(cells[r][c]));
+        shown[r][c] = cells[r][c];
+      }
+}
+
+}  // namespace
+
+int RecalcInvoice() {
+  if (!Form3) return 0;
+  TForm3& f = *Form3;
+  f.Label11->setText(QStringLiteral("0"));
+  f.Label13->setText(QStringLiteral("0"));
+  f.Label15->setText(QStringLiteral("0"));
+  f.Label16->clear();
+  CopyHeaderToCurrentInvoice(f);
+  f.TotalWithVat = f.TotalWithoutVat = f.VatAmount = Currency();
+
+  InvoiceItemCells cells = ReadItemCells(*f.StringGrid1);
+  InvoiceItemCells shown = cells;
+  InvoiceTotals totals;
+  int result = 0;
+  try {
+    result = CalculateInvoice(cells, InvoiceItems, totals, [&](int gridRow) {
+      ShowChangedCells(*f.StringGrid1, cells, shown);
+      ShowMessage(ToQString(BadRowMessage(gridRow)));
+    });
+  } catch (...) {
+    ShowChangedCells(*f.StringGrid1, cells, shown);
+    throw;
+  }
+  ShowChangedCells(*f.StringGrid1, cells, shown);
+
+  f.Label11->setText(ToQString(totals.TotalWithVatText));
+  f.TotalWithVat = totals.TotalWithVat;
+  f.Label13->setText(ToQString(totals.TotalWithoutVatText));
+  f.TotalWithoutVat = totals.TotalWithoutVat;
+  f.Label15->setText(ToQString(totals.VatAmountText));
+  f.VatAmount = totals.VatAmount;
+  f.Label16->setText(ToQString(totals.RoundingNoteText));
+  return result;
+}
+
+Currency TForm3::TruncateToCents(Currency value) { return ::TruncateToCents(value); }
+
+Currency TForm3::RoundToTenths(Currency value) { return ::RoundToTenths(value); }
+
+Currency TForm3::RoundTotal(Currency value, Currency& fraction) {
+  const RoundedTotal rounded = ::RoundTotal(value);
+  fraction = rounded.Fraction;
+  return rounded.Rounded;
+}
+
+void TForm3::FormShow() {
+  if (!IssuedInvoiceEditPending && !ListInvoiceEditPending) {
+    SetGridHeader();
+    InitNewInvoice();
+    return;
+  }
+  if (IssuedInvoiceEditPending) LoadHandedOver(SelectedIssuedInvoice, IssuedInvoiceEditPending);
+  if (ListInvoiceEditPending) LoadHandedOver(ListSelectedInvoice, ListInvoiceEditPending);
+}
+
+void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) {
+  SetGridHeader();
+
+  const int kind = static_cast<int>(KindTexts().indexOf(record.OdberatelDruhFaktury));
+  ComboBox1->setCurrentIndex(kind);
+  if (kind == 0) Button7->setVisible(false);
+  if (kind == 1 || kind == 2) Button7->setVisible(true);
+
+  SetProgramText(Edit1, record.SectionName, 14);
+  SetProgramText(Edit10, record.DodavatelMeno, 30);
+  SetProgramText(Edit14, record.DodavatelUlica, 30);
+  SetProgramText(Edit15, record.DodavatelPSC, 6);
+  SetProgramText(Edit16, record.DodavatelMesto, 20);
+  SetProgramText(Edit17, record.DodavatelICO, 17);
+  SetProgramText(Edit19, record.DodavatelDIC, 17);
+  SetProgramText(Edit23, record.DodavatelICDIC, 17);
+  SetProgramText(Edit18, record.DodavatelBanka, 17);
+  SetProgramText(Edit20, record.DodavatelUcet, 18);
+  SetProgramText(Edit2, record.OdberatelMeno, 30);
+  SetProgramText(Edit3, record.OdberatelUlica, 30);
+  SetProgramText(Edit5, record.OdberatelPSC, 6);
+  SetProgramText(Edit4, record.OdberatelMesto, 20);
+  SetProgramText(Edit6, record.OdberatelICO, 17);
+  SetProgramText(Edit7, record.OdberatelDIC, 17);
+  SetProgramText(Edit24, record.OdberatelICDIC, 17);
+  SetProgramText(Edit21, record.OdberatelBanka, 17);
+  SetProgramText(Edit22, record.OdberatelUcet, 18);
+
+  static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"), QStringLiteral("0308"),
+                                          QStringLiteral("0498")};
+  const int symbol = static_cast<int>(symbolCodes.indexOf(record.KonstSymbol.left(4)));
+  ComboBox2->setCurrentIndex(symbol);
+  if (symbol < 0) ComboBox2->setEditText({});
+
+  for (int row = 1; row <= kInvoiceItemRows; ++row)
+    for (int col = 0; col < kInvoiceItemColumns; ++col)
+      StringGrid1->SetCells(col, row, record.Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col)]);
+
+  ComboBox3->setCurrentIndex(ComboBox3->findText(record.FormaPlatby, Qt::MatchExactly | Qt::MatchCaseSensitive));
+
+  SetProgramText(Edit11, record.DatumVystavenia, 15);
+  SetProgramText(Edit12, record.DatumPlatnosti, 15);
+  SetProgramText(Edit13, record.DatumZdanPln, 15);
+  SetProgramText(Edit8, record.Objednavka, 10);
+  SetProgramText(Edit9, record.Dodacilist, 15);
+  Button1->setText(QStringLiteral("Upraviť"));
+  pending = false;
+  // The totals come from the rows; the stored totals are not used.
+  RecalcInvoice();
+}
+
+void TForm3::InitNewInvoice() {
+  ComboBox2->setCurrentIndex(0);
+  ComboBox3->setCurrentIndex(0);
+  if (Form1) {
+    Form1->LoadProfile();
+    SetProgramText(Edit1, Form1->NextInvoiceNumber, 14);
+  }
+  SetProgramText(Edit11, ToQString(DateTimeToStr(Date())), 15);
+  if (Form1) {
+    SetProgramText(Edit10, Form1->DodavatelMeno, 30);
+    SetProgramText(Edit14, Form1->DodavatelUlica, 30);
+    SetProgramText(Edit15, Form1->DodavatelPSC, 6);
+    SetProgramText(Edit16, Form1->DodavatelMesto, 20);
+    SetProgramText(Edit17, Form1->DodavatelICO, 17);
+    SetProgramText(Edit19, Form1->DodavatelDIC, 17);
+    SetProgramText(Edit23, Form1->DodavatelICDIC, 17);
+  }
+  Label11->setText(kZeroTotal);
+  Label13->setText(kZeroTotal);
+  Label15->setText(kZeroTotal);
+  Label16->clear();
+  Button7->setVisible(true);
+  // Chosen from code: ComboBox1Change does not run, so Button7 stays visible
+  // for a new pro-forma until the user changes the kind.
+  const QString firstBox = Form1 ? Form1->FirstBox : QString();
+  int kind = 0;
+  if (firstBox == QLatin1String("F")) kind = 1;
+  if (firstBox == QLatin1String("D")) kind = 2;
+  ComboBox1->setCurrentIndex(kind);
+}
+
+void TForm3::SetGridHeader() {
+  StringGrid1->SetCells(0, 0, QStringLiteral("Kód"));
+  StringGrid1->SetCells(1, 0, kTextHeader);
+  StringGrid1->SetCells(2, 0, QStringLiteral("Cena za j."));
+  StringGrid1->SetCells(3, 0, QStringLiteral("DPH (%)"));
+  StringGrid1->SetCells(4, 0, QStringLiteral("Množstvo"));
+}
+
+void TForm3::ClearItems() {
+  for (int row = 1; row <= kInvoiceItemRows; ++row)
+    for (int col = 0; col < kInvoiceItemColumns; ++col) StringGrid1->SetCells(col, row, {});
+}
+
+void TForm3::CheckDuplicateNumber() {
+  if (!Form1) return;
+  const std::string number = ToCp1250(Edit1->text());
+  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TStringList numbers;
+  ini.ReadSections(numbers);
+  const std::string chosenKind = ToCp1250(ComboBox1->currentText());
+  for (int i = 0; i < numbers.Count(); ++i) {
+    const std::string& name = numbers[i];
+    const std::string kind = ini.ReadString(name, datafiles::issued::kOdberatelDruhFaktury, "?");
+    // Names match ignoring case, as the engine finds sections; the kind
+    // exactly. A document of another kind is warned about by TForm13.
+    if (!cp1250::SameText(name, number) || kind != chosenKind) continue;
+    ShowMessage(QStringLiteral("Upozornenie: ") + ComboBox1->currentText() + QStringLiteral(" s číslom ") +
+                ToQString(name) + QStringLiteral(" už je v evidencii"));
+    if (Form13) Form13->Label5->setText(TForm13::OverwriteWarningText());
+  }
+}
+
+bool TForm3::CheckNumberAndTotal(bool modalErrorBox) {
+  if (Edit1->text().isEmpty())
+    ErrorBoxCode = 0;
+  else if (TotalWithVat == Currency())
+    ErrorBoxCode = 1;
+  else
+    return true;
+  if (Form7) {
+    if (modalErrorBox)
+      DialogService::Instance().ShowModal(*Form7);
+    else
+      DialogService::Instance().Show(*Form7);
+  }
+  return false;
+}
+
+void TForm3::StringGrid1SelectCell(int, int, bool& canSelect) {
+  RecalcInvoice();
+  canSelect = true;
+}
+
+void TForm3::SpeedButton5Click() { RecalcInvoice(); }
+
+void TForm3::StringGrid1SetEditText(int col, int, const QString& value) {
+  if (col != kTextColumn) return;
+  QString count = QString::number(value.length());
+  if (QFontMetrics(font()).horizontalAdvance(value) > kLineWidthPixels) count += QStringLiteral("<Koniec riadku!>");
+  StringGrid1->SetCells(kTextColumn, 0, kTextHeader + count);
+}
+
+void TForm3::ComboBox1Change() { Button7->setVisible(ComboBox1->currentIndex() != 0); }
+
+void TForm3::Button1Click() {
+  if (Form13) Form13->Label5->clear();
+  if (!CheckNumberAndTotal(true)) return;
+  CheckDuplicateNumber();
+  if (RecalcInvoice() == 0 && Form13) DialogService::Instance().ShowModal(*Form13);
+}
+
+void TForm3::Button2Click() {
+  if (!CheckNumberAndTotal(true)) return;
+  RecalcInvoice();
+}
+
+void TForm3::Button7Click() {
+  if (!CheckNumberAndTotal(false)) return;
+  if (FormVPD) DialogService::Instance().ShowModal(*FormVPD);
+}
+
+void TForm3::Button3Click() {
+  if (Form5) DialogService::Instance().Show(*Form5);
+}
+
+void TForm3::Button4Click() {
+  if (VyberOdberatel) DialogService::Instance().ShowModal(*VyberOdberatel);
+}
+
+void TForm3::SpeedButton3Click() {
+  if (UctyPrehlad) DialogService::Instance().ShowModal(*UctyPrehlad);
+}
+
+void TForm3::SpeedButton4Click() {
+  if (Form16) DialogService::Instance().ShowModal(*Form16);
+}
+
+void TForm3::SpeedButton1Click() {
+  const QString calculator = WindowsDirectory() + QStringLiteral("/calc.exe");
+  if (QFileInfo::exists(calculator)) {
+    StartProgram(calculator);
+  } else if (Form12) {
+    DialogService::Instance().Show(*Form12);
+  }
+}
+
+void TForm3::SpeedButton2Click() {
+  if (Form8) DialogService::Instance().Show(*Form8);
+}
+
+void TForm3::SpeedButton6Click() { ClearItems(); }
+
+void TForm3::Button5Click() { Close(); }
+
+void TForm3::FormPaint(QPainter& canvas) {
+  PaintFormBackground(canvas);
+  // Setting the brush repaints a group box when it changes, so nothing needs
+  // an explicit invalidation (which would paint the window again and again).
+  for (QGroupBox* box : {GroupBox1, GroupBox2, GroupBox3, GroupBox4, GroupBox5, GroupBox7})
+    SetBackgroundBrush(*box);
+}
