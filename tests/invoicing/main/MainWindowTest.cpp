@@ -1,0 +1,240 @@
+// Start-up of Tarvisk's main window: loading the profile and settings from
+// the data folder, the print font, the two states around an opened backup,
+// the background picture and closing.
+#include "MainWindowFixture.h"
+
+#include "Application.h"
+#include "Cp1250.h"
+#include "DataFiles.h"
+#include "QtText.h"
+#include "main/Unit1.h"
+#include "settings/NastavFakt.h"
+#include "settings/Unit37.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFrame>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QToolButton>
+
+namespace {
+
+std::string Cp(const char* utf8) { return cp1250::FromUtf8(utf8); }
+
+// Which of NastavFakt's three kind buttons is selected: 1, 2, 3 or 0.
+int SelectedKind() {
+  if (NastavFakt->RadioButton1->isChecked()) return 1;
+  if (NastavFakt->RadioButton2->isChecked()) return 2;
+  if (NastavFakt->RadioButton3->isChecked()) return 3;
+  return 0;
+}
+
+using MainWindowTest = MainWindowFixture;
+
+TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
+  StartWith({});
+  ShowMainWindow();
+  EXPECT_EQ(Form1->DodavatelMeno, QString::fromUtf8("Obchodné meno"));
+  EXPECT_EQ(Form1->DodavatelUlica, "Ulica");
+  EXPECT_EQ(Form1->DodavatelPSC, "PSC");
+  EXPECT_EQ(Form1->DodavatelMesto, "Mesto");
+  EXPECT_EQ(Form1->DodavatelICO, "ICO");
+  EXPECT_EQ(Form1->DodavatelDIC, QString::fromUtf8("DIČ"));
+  EXPECT_EQ(Form1->DodavatelICDIC, QString::fromUtf8("IČ DPH"));
+  EXPECT_EQ(Form1->HlavText, QString::fromUtf8("Faktúrujeme Vám tento tovar a služby:"));
+  EXPECT_EQ(Form1->PatText,
+            QString::fromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy."));
+  EXPECT_FALSE(NastavFakt->CheckBox1->isChecked());
+  EXPECT_EQ(Form1->NextInvoiceNumber, "");
+  EXPECT_EQ(SelectedKind(), 1);
+  EXPECT_EQ(Form1->DPH1, "");
+  EXPECT_EQ(Form1->banka1, "");
+  ASSERT_NE(Form1->PrintFont, nullptr);
+  EXPECT_EQ(Form1->PrintFont, &Form37->FontDialog1->Font);  // the dialog's own font object
+  EXPECT_EQ(Form1->PrintFont->family(), "MS Sans Serif");
+  EXPECT_EQ(Form1->DataFolder, Folder());
+  EXPECT_EQ(Form1->HomeDataFolder, Folder());
+  EXPECT_EQ(FilesInFolder(), QStringList());
+  EXPECT_TRUE(DialogService::Instance().Log().empty());
+}
+
+TEST_F(MainWindowTest, NumberingAndPreselectedKindFollowNastavSys) {
+  struct Case {
+    const char* what;
+    std::string file;
+    bool numbering;
+    const char* next;
+    int kind;
+  } cases[] = {
+      {"A with 41", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=41\r\n", true, "42", 1},
+      {"A with a slash", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2024/7\r\n", true, "2024/7", 1},
+      {"A without the section", "[Cislovanie]\r\ncislo=A\r\n", true, "", 1},
+      {"A with hexadecimal", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=$1F\r\n", true, "32", 1},
+      {"A beyond 32 bits", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2147483648\r\n", true, "2147483648", 1},
+      {"largest 32-bit number", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2147483647\r\n", true,
+       "2147483648", 1},
+      {"lower-case a is off", "[Cislovanie]\r\ncislo=a\r\n[Cislo_fakt]\r\ncislo=41\r\n", false, "", 1},
+      {"N is off", "[Cislovanie]\r\ncislo=N\r\n[Cislo_fakt]\r\ncislo=41\r\n", false, "", 1},
+      {"F", "[First]\r\nFirstBox=F\r\n", false, "", 2},
+      {"D", "[First]\r\nFirstBox=D\r\n", false, "", 3},
+      {"other letter", "[First]\r\nFirstBox=X\r\n", false, "", 3},
+      {"lower-case f", "[First]\r\nFirstBox=f\r\n", false, "", 3},
+      {"P", "[First]\r\nFirstBox=P\r\n", false, "", 1},
+      {"N", "[First]\r\nFirstBox=N\r\n", false, "", 1},
+      {"empty", "[First]\r\nFirstBox=\r\n", false, "", 1},
+  };
+  StartWith({});
+  ShowMainWindow();
+  for (const Case& c : cases) {
+    WriteFile(Folder() + datafiles::kNastavSys, c.file);
+    // Something else selected first, so the load must set it.
+    NastavFakt->RadioButton2->setChecked(c.kind != 2);
+    NastavFakt->RadioButton1->setChecked(c.kind == 2);
+    NastavFakt->CheckBox1->setChecked(!c.numbering);
+    Form1->LoadProfile();
+    EXPECT_EQ(NastavFakt->CheckBox1->isChecked(), c.numbering) << c.what;
+    EXPECT_EQ(Form1->NextInvoiceNumber, c.next) << c.what;
+    EXPECT_EQ(SelectedKind(), c.kind) << c.what;
+  }
+}
+
+TEST_F(MainWindowTest, ProfileTextsRatesAndAccountsAreLoaded) {
+  StartWith({
+      {datafiles::kNastav, Cp("[S1]\r\nObchMeno=Bravik s.r.o.\r\nUlica=Hlavná 1\r\nPSC=94901\r\nMesto=Nitra\r\n"
+                              "ICO=123\r\nDIC=456\r\nICDIC=SK456\r\n")},
+      {datafiles::kNastavSys, Cp("[Sys]\r\nHlavText=Hore\r\nPatText=Dole\r\n[DanPH]\r\nDPH1=19\r\nDPH2=10\r\nDPH3=0\r\n")},
+      {datafiles::kUcty, "[ucet]\r\nbanka1=VUB\r\nucet1=1/0200\r\nbanka2=SLSP\r\nucet2=2/0900\r\nbanka3=TB\r\nucet3=3/1100\r\n"},
+  });
+  Form1->DodavatelBanka = "kept";
+  Form1->DodavatelUcet = "kept too";
+  ShowMainWindow();
+  EXPECT_EQ(Form1->DodavatelMeno, "Bravik s.r.o.");
+  EXPECT_EQ(Form1->DodavatelUlica, QString::fromUtf8("Hlavná 1"));
+  EXPECT_EQ(Form1->DodavatelPSC, "94901");
+  EXPECT_EQ(Form1->DodavatelMesto, "Nitra");
+  EXPECT_EQ(Form1->DodavatelICO, "123");
+  EXPECT_EQ(Form1->DodavatelDIC, "456");
+  EXPECT_EQ(Form1->DodavatelICDIC, "SK456");
+  EXPECT_EQ(Form1->DodavatelBanka, "kept");
+  EXPECT_EQ(Form1->DodavatelUcet, "kept too");
+  EXPECT_EQ(Form1->HlavText, "Hore");
+  EXPECT_EQ(Form1->PatText, "Dole");
+  EXPECT_EQ(QStringList({Form1->DPH1, Form1->DPH2, Form1->DPH3}), QStringList({"19", "10", "0"}));
+  EXPECT_EQ(QStringList({Form1->banka1, Form1->ucet1, Form1->banka2, Form1->ucet2, Form1->banka3, Form1->ucet3}),
+            QStringList({"VUB", "1/0200", "SLSP", "2/0900", "TB", "3/1100"}));
+}
+
+TEST_F(MainWindowTest, PrintFontNameFromNastavOnlyOnTheFirstLoad) {
+  struct Case {
+    const char* what;
+    std::string nastav;  // empty: no file
+    const char* family;
+  } cases[] = {
+      {"no file", "", "MS Sans Serif"},
+      {"no key", "[S1]\r\nObchMeno=x\r\n", "MS Sans Serif"},
+      {"empty key", "[Tlac]\r\nFont=\r\n", "MS Sans Serif"},
+      {"a chosen font", "[Tlac]\r\nFont=Arial\r\n", "Arial"},
+  };
+  for (const Case& c : cases) {
+    StartWith(c.nastav.empty() ? DataFiles{} : DataFiles{{datafiles::kNastav, c.nastav}});
+    ShowMainWindow();
+    EXPECT_EQ(Form1->PrintFont->family(), c.family) << c.what;
+    EXPECT_EQ(Form1->PrintFont->pointSize(), 8) << c.what;
+    StopWindows();
+  }
+}
+
+TEST_F(MainWindowTest, OpeningAndClosingABackupSwitchesFolderStateAndPrintFont) {
+  StartWith({{datafiles::kNastav, "[S1]\r\nObchMeno=Doma\r\n[Tlac]\r\nFont=Arial\r\n"}});
+  ShowMainWindow();
+  EXPECT_FALSE(Form1->ToolButton6->isVisible());
+  EXPECT_FALSE(Form1->Zatvorizlohu1->isEnabled());
+  EXPECT_TRUE(Form1->Obnovizozlohy1->isEnabled());
+  EXPECT_EQ(Form1->PrintFont->family(), "Arial");
+
+  // What opening a backup does to the main window.
+  QTemporaryDir backup;
+  WriteFile(backup.path() + "/" + datafiles::kNastav, "[S1]\r\nObchMeno=Zaloha\r\n[Tlac]\r\nFont=Courier\r\n");
+  Form1->DataFolder = backup.path() + '/';
+  Form1->LoadProfile();
+  Form1->LoadPrintFont();
+  Form1->ToolButton6->setToolTip("Otvorená záloha: test");
+  Form1->ToolButton6->setVisible(true);
+  Form1->Zatvorizlohu1->setEnabled(true);
+  Form1->Obnovizozlohy1->setEnabled(false);
+  EXPECT_EQ(Form1->DodavatelMeno, "Zaloha");
+  EXPECT_EQ(Form1->PrintFont->family(), "FontDialog1");  // not read again from the backup
+
+  Form1->ToolButton6->click();
+  EXPECT_FALSE(Form1->ToolButton6->isVisible());
+  EXPECT_FALSE(Form1->Zatvorizlohu1->isEnabled());
+  EXPECT_TRUE(Form1->Obnovizozlohy1->isEnabled());
+  EXPECT_EQ(Form1->DataFolder, Form1->HomeDataFolder);
+  EXPECT_EQ(Form1->DodavatelMeno, "Doma");
+  EXPECT_EQ(Form1->PrintFont->family(), "FontDialog1");
+  EXPECT_EQ(Form1->PrintFont, &Form37->FontDialog1->Font);
+  EXPECT_EQ(Form1->ToolButton6->toolTip(), "Otvorená záloha: test");
+  EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, BackgroundPathAfterTheProgramFolder) {
+  struct Case {
+    const char* folder;
+    const char* path;
+  } cases[] = {
+      {"/", "/poz/form2.bmp"},
+      {"C:/", "C:/poz/form2.bmp"},
+      {"/ab/", "/ab//poz/form2.bmp"},
+      {"/opt/tarvisk/", "/opt/tarvisk//poz/form2.bmp"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TForm1::BackgroundPath(c.folder), c.path) << c.folder;
+}
+
+TEST_F(MainWindowTest, ShippedBackgroundIsLoadedAndAMissingOneIgnored) {
+  QDir(dataFolder_.path()).mkpath("poz");
+  ASSERT_TRUE(QFile::copy(TARVISK_SHIPPED_BACKGROUND, Folder() + "poz/form2.bmp"));
+  StartWith({});
+  ASSERT_TRUE(Form1->BackgroundBitmap);
+  EXPECT_FALSE(Form1->BackgroundBitmap->isNull());
+  EXPECT_LE(Form1->BackgroundBitmap->width(), 800);
+  StopWindows();
+
+  QFile::remove(Folder() + "poz/form2.bmp");
+  StartWith({});
+  ASSERT_TRUE(Form1->BackgroundBitmap);
+  EXPECT_TRUE(Form1->BackgroundBitmap->isNull());
+  ShowMainWindow();
+  Form1->repaint();  // paints with the empty picture
+  EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowWithANonModalWindowOpenEndsTheProgram) {
+  StartWith({});
+  ShowMainWindow();
+  QSignalSpy finished(Form1, &QDialog::finished);
+  Form1->Prostredie1->trigger();
+  ASSERT_TRUE(Form37->isVisible());
+  Form1->Koniec1->trigger();
+  EXPECT_FALSE(Form1->isVisible());
+  EXPECT_EQ(finished.count(), 1);  // the program's loop ends on this signal
+  EXPECT_FALSE(Form1->BackgroundBitmap);
+  Form1->repaint();  // windows painting after the picture was freed paint nothing
+  Form37->repaint();
+}
+
+TEST_F(MainWindowTest, MainWindowIsTheFixedBarOfTheProgram) {
+  StartWith({});
+  ShowMainWindow();
+  EXPECT_EQ(Form1->Caption(), "Bravik Tarvisk v 1.3");
+  EXPECT_EQ(TApplication::Title(), "Bravik Tarvisk V. 1.3");
+  EXPECT_EQ(Form1->ClientWidth(), 429);
+  EXPECT_EQ(Form1->ClientHeight(), 62);
+  EXPECT_EQ(Form1->pos(), QPoint(139, 114));
+  EXPECT_EQ(Form1->font().family(), "MS Sans Serif");
+  EXPECT_EQ(Form1->font().pixelSize(), 11);
+  EXPECT_EQ(Form1->minimumSize(), Form1->maximumSize());
+  EXPECT_EQ(Form1->ToolBar1->height(), 49);
+}
+
+}  // namespace
