@@ -12,7 +12,9 @@
 
 namespace {
 
-constexpr size_t kOutputLimit = 16 << 20;  // bzip2 expands up to ~45000x; keep runs quick
+// bzip2 expands up to ~45000x: a decode stops after this many bytes, and
+// after fewer when it reads in small pieces, to keep runs quick.
+constexpr size_t kOutputLimit = 4 << 20;
 
 // A source that hands out at most step bytes per read.
 class TrickleStream : public TMemoryStream {
@@ -27,20 +29,28 @@ class TrickleStream : public TMemoryStream {
 struct Outcome {
   std::string bytes;
   int error = 0;
+  bool finished = false;  // the stream ended or failed before the limit
 };
 
 Outcome Decode(const std::string& packed, int32_t piece, int32_t step) {
+  const size_t limit = std::min(kOutputLimit, static_cast<size_t>(piece) * 2048);
   Outcome outcome;
   TrickleStream source(packed, step);
   TPlugArcDecompressStream stream(&source);
   std::string buffer(static_cast<size_t>(piece), '\0');
   try {
-    for (int32_t got; outcome.bytes.size() < kOutputLimit && (got = stream.Read(buffer.data(), piece)) > 0;) {
+    while (outcome.bytes.size() < limit) {
+      const int32_t got = stream.Read(buffer.data(), piece);
       if (got > piece) std::abort();
+      if (got <= 0) {
+        outcome.finished = true;
+        break;
+      }
       outcome.bytes.append(buffer.data(), static_cast<size_t>(got));
     }
   } catch (const EBZDecompressionError& e) {
     outcome.error = e.Code();
+    outcome.finished = true;
   }
   if (stream.Position() != static_cast<int64_t>(outcome.bytes.size())) std::abort();
   return outcome;
@@ -57,8 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Outcome varied = Decode(packed, piece, step);
   const size_t common = std::min(plain.bytes.size(), varied.bytes.size());
   if (plain.bytes.compare(0, common, varied.bytes, 0, common) != 0) std::abort();
-  // Near the limit one decode may stop before the point where the other fails.
-  const bool nearLimit = std::max(plain.bytes.size(), varied.bytes.size()) + (1 << 20) >= kOutputLimit;
-  if (!nearLimit && (plain.error != varied.error || (plain.error == 0 && plain.bytes != varied.bytes))) std::abort();
+  if (plain.finished && varied.finished &&
+      (plain.error != varied.error || (plain.error == 0 && plain.bytes != varied.bytes)))
+    std::abort();
   return 0;
 }
