@@ -1,0 +1,169 @@
+// The small windows: the error box, the calendar, the calculator, the terms
+// of use and the manual.
+#include "AppWindowsFixture.h"
+
+#include "CalcEdit.h"
+#include "DialogService.h"
+#include "MonthCalendar.h"
+#include "editor/Unit3.h"
+#include "main/Unit1.h"
+#include "small/Unit10.h"
+#include "small/Unit12.h"
+#include "small/Unit15.h"
+#include "small/Unit19.h"
+#include "small/Unit7.h"
+#include "small/Unit8.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using SmallWindowsTest = AppWindowsFixture;
+
+struct ErrorCase {
+  int code;
+  int left;
+  const char* message;
+};
+
+const ErrorCase kErrorCases[] = {
+    {0, 70, "Faktúra musí mať číslo...!"},
+    {1, 67, "Faktúrovaná suma je 0,- Sk...!"},
+    {2, 67, "Meno firmy musí byť zadané...!"},
+    {3, 67, "Emailová adresa nie je úplná...!"},
+    {4, 6, "Poradové číslo faktúry, číslo faktúry, meno \ndodávateľa, alebo suma je prázdna...!"},
+};
+
+TEST_F(SmallWindowsTest, ErrorBoxShowsTheMessageOfItsCodeAndResetsTheCode) {
+  for (const ErrorCase& c : kErrorCases) {
+    SCOPED_TRACE(c.code);
+    ErrorBoxCode = c.code;
+    QString shown;
+    int left = -1, codeWhileShown = -1;
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+      shown = Form7->Label1->text();
+      left = Form7->Label1->x();
+      codeWhileShown = ErrorBoxCode;
+      Form7->Button1->click();
+    });
+    Form7->ShowModal();
+    EXPECT_EQ(shown, QString::fromUtf8(c.message));
+    EXPECT_EQ(left, c.left);
+    EXPECT_EQ(Form7->Label1->y(), 80);
+    EXPECT_EQ(codeWhileShown, 0);
+    EXPECT_EQ(ErrorBoxCode, 0);
+    EXPECT_FALSE(Form7->isVisible());
+  }
+}
+
+TEST_F(SmallWindowsTest, AnOpenErrorBoxKeepsItsMessageWhenActivatedAgain) {
+  ErrorBoxCode = 2;
+  Form7->Show();
+  ASSERT_TRUE(Form7->isVisible());
+  EXPECT_EQ(Form7->Label1->text(), QString::fromUtf8(kErrorCases[2].message));
+  // The user clicks the window behind it and then the box again: the code is
+  // 0 by now, yet the box keeps the message it was shown with.
+  Form1->Show();
+  Form7->RunActivation();
+  EXPECT_EQ(Form7->Label1->text(), QString::fromUtf8(kErrorCases[2].message));
+  EXPECT_EQ(Form7->Label1->x(), 67);
+
+  // A caller showing the open box again chooses anew.
+  ErrorBoxCode = 4;
+  Form7->Show();
+  EXPECT_EQ(Form7->Label1->text(), QString::fromUtf8(kErrorCases[4].message));
+  EXPECT_EQ(Form7->Label1->x(), 6);
+  Form7->Button1->click();
+  EXPECT_FALSE(Form7->isVisible());
+}
+
+TEST_F(SmallWindowsTest, ErrorBoxWithAnUnknownCodeShowsNothingAndKeepsTheCode) {
+  ErrorBoxCode = 9;
+  Form7->Show();
+  EXPECT_TRUE(Form7->Label1->text().isEmpty());
+  EXPECT_EQ(ErrorBoxCode, 9);
+  Form7->Close();
+  ErrorBoxCode = 0;
+}
+
+TEST_F(SmallWindowsTest, CalendarOpensOnTwelfthJanuary2005) {
+  auto* calendar = Form8->findChild<TMonthCalendar*>(QStringLiteral("MonthCalendar1"));
+  ASSERT_NE(calendar, nullptr);
+  Form8->Show();
+  EXPECT_EQ(calendar->date(), QDate(2005, 1, 12));
+  EXPECT_EQ(calendar->monthShown(), 1);
+  EXPECT_EQ(calendar->yearShown(), 2005);
+  EXPECT_EQ(Form8->Caption(), QStringLiteral("Kalendár"));
+  Form8->Close();
+}
+
+TEST_F(SmallWindowsTest, CalculatorWindowComputesAndKeepsItsValueBetweenShowings) {
+  auto* calc = Form12->findChild<TCalcEdit*>(QStringLiteral("RxCalcEdit1"));
+  ASSERT_NE(calc, nullptr);
+  Form12->Show();
+  calc->setText(QStringLiteral("12,5"));
+  calc->dropDownButton()->click();
+  for (const char* key : {"CalcKeyMultiply", "CalcKey4", "CalcKeyEquals"})
+    calc->calculatorPopup()->findChild<QPushButton*>(QString::fromLatin1(key))->click();
+  EXPECT_EQ(calc->text(), QStringLiteral("50"));
+  Form12->Close();
+  Form12->Show();
+  EXPECT_EQ(calc->text(), QStringLiteral("50"));
+  Form12->Close();
+}
+
+TEST_F(SmallWindowsTest, TermsAreEditableAndKeptTheManualIsReadOnly) {
+  auto* terms = Form10->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  auto* manual = Form19->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+  ASSERT_NE(terms, nullptr);
+  ASSERT_NE(manual, nullptr);
+  EXPECT_FALSE(terms->isReadOnly());
+  EXPECT_TRUE(manual->isReadOnly());
+
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+    terms->appendPlainText(QStringLiteral("poznámka"));
+    Form10->Button1->click();
+  });
+  Form1->Licencia2Click();
+  EXPECT_FALSE(Form10->isVisible());
+  EXPECT_TRUE(terms->toPlainText().endsWith(QStringLiteral("poznámka")));
+
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) { Form19->Button1->click(); });
+  Form1->Manul1Click();
+  EXPECT_FALSE(Form19->isVisible());
+  const auto& log = DialogService::Instance().Log();
+  ASSERT_GE(log.size(), 2u);
+  EXPECT_EQ(log[log.size() - 2].name, QStringLiteral("Form10"));
+  EXPECT_EQ(log.back().name, QStringLiteral("Form19"));
+}
+
+TEST_F(SmallWindowsTest, TheManualCoversEveryMenuCommand) {
+  const QString manual = Form19->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText();
+  int commands = 0;
+  for (QAction* action : Form1->findChildren<QAction*>()) {
+    if (action->isSeparator() || action->menu() || action->text().isEmpty()) continue;
+    const QString caption = action->text().remove(QLatin1Char('&')).trimmed();
+    EXPECT_TRUE(manual.contains(caption)) << caption.toStdString();
+    ++commands;
+  }
+  EXPECT_GE(commands, 20);
+}
+
+TEST_F(SmallWindowsTest, VatCheckWindowIsBuiltButNothingOpensIt) {
+  EXPECT_EQ(KontrolaDPH->Caption(), QStringLiteral("Kontrola DPH"));
+  EXPECT_EQ(KontrolaDPH->Label1->text(), QStringLiteral("Label1"));
+  EXPECT_FALSE(KontrolaDPH->isVisible());
+  KontrolaDPH->Show();
+  KontrolaDPH->Button1->click();
+  EXPECT_FALSE(KontrolaDPH->isVisible());
+}
+
+}  // namespace
