@@ -119,15 +119,16 @@ TEST_F(PlugInModules, DecodesOnTheWorker) {
   std::vector<int64_t> reports;
   stream.OnProgress = [&](int64_t bytes) { reports.push_back(bytes); };
   std::string out;
-  char buffer[4096];
+  std::vector<char> buffer(3 * TPlugArcDecompressStream::kPipeSize + 5);
+  const auto size = static_cast<int32_t>(buffer.size());
   int32_t got;
-  while ((got = stream.Read(buffer, sizeof buffer)) > 0) {
-    out.append(buffer, static_cast<size_t>(got));
-    EXPECT_TRUE(got == 4096 || out.size() == expected.size()) << "a read waits for its whole count";
+  while ((got = stream.Read(buffer.data(), size)) > 0) {
+    out.append(buffer.data(), static_cast<size_t>(got));
+    EXPECT_TRUE(got == size || out.size() == expected.size()) << "a read waits for its whole count";
   }
   EXPECT_EQ(got, -1);
   EXPECT_TRUE(out == expected);
-  EXPECT_EQ(stream.Read(buffer, sizeof buffer), -1) << "the end stays the end";
+  EXPECT_EQ(stream.Read(buffer.data(), size), -1) << "the end stays the end";
   EXPECT_EQ(stream.Position(), static_cast<int64_t>(expected.size()));
   ASSERT_FALSE(reports.empty());
   EXPECT_EQ(reports.back(), static_cast<int64_t>(expected.size()));
