@@ -77,47 +77,63 @@ void TCachedIniFile::LoadFromFile(const std::string& fileName) {
   RemoveDuplicateSections();
 }
 
+namespace {
+
+// Whether pos starts a line: the text's start, or right after a CR or a CR LF.
+bool AtLineStart(std::string_view text, size_t pos) {
+  return pos == 0 || text[pos - 1] == '\r' || (pos >= 2 && text[pos - 1] == '\n' && text[pos - 2] == '\r');
+}
+
+}  // namespace
+
 void TCachedIniFile::AddLoadedText(std::string bytes) {
-  auto text = std::make_shared<TLoadedText>();
-  text->bytes = std::move(bytes);
-  const std::string_view all(text->bytes);
-  text->lines.reserve(all.size() / 32);
-  const bool anyEdit = TrimAroundEquals || StripValueQuotes || TrimRight || SkipLinesWithoutEquals;
-
-  // Sections found, with the first of their lines in text->lines; the views
-  // stay put only once every line is in, so the line lists are made last.
-  struct Pending {
-    std::string name;
-    size_t first;
-  };
-  std::vector<Pending> pending;
-  std::string scratch;
+  if (SkipComments || SkipLinesWithoutEquals || TrimAroundEquals || StripValueQuotes || TrimRight) {
+    AddLinesWithOptions(bytes);
+    return;
+  }
+  // Without options a section is just the bytes between its header and the
+  // next one: only the headers are looked for, which start a line with "[".
+  const auto text = std::make_shared<const std::string>(std::move(bytes));
+  const std::string_view all(*text);
+  std::string name;
+  size_t header = 0;                     // where the current section's header starts
+  size_t body = std::string_view::npos;  // and where its lines begin
   size_t pos = 0;
-  while (pos < all.size()) {
-    const void* cr = std::memchr(all.data() + pos, '\r', all.size() - pos);
-    const size_t lineEnd = cr ? static_cast<size_t>(static_cast<const char*>(cr) - all.data()) : all.size();
-    std::string_view line = all.substr(pos, lineEnd - pos);
-    pos = lineEnd + 1;
-    if (pos < all.size() && all[pos] == '\n') ++pos;
-
-    if (line.empty() || (SkipComments && line.front() == ';')) continue;
-    if (IsHeaderLine(line)) {
-      pending.push_back({std::string(line.substr(1, line.size() - 2)), text->lines.size()});
+  for (;;) {
+    const void* found = std::memchr(all.data() + pos, '[', all.size() - pos);
+    const size_t start = found ? static_cast<size_t>(static_cast<const char*>(found) - all.data()) : all.size();
+    if (start == all.size() || !AtLineStart(all, start)) {
+      if (start == all.size()) break;
+      pos = start + 1;
       continue;
     }
-    if (pending.empty()) continue;
-    if (anyEdit) {
-      scratch.assign(line);
-      if (!ApplyLineOptions(scratch)) continue;
-      if (scratch != line) line = text->edited.emplace_back(scratch);
+    const void* cr = std::memchr(all.data() + start, '\r', all.size() - start);
+    const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - all.data()) : all.size();
+    pos = end;
+    if (!IsHeaderLine(all.substr(start, end - start))) continue;
+    if (body != std::string_view::npos)
+      sections_.AddSection(std::move(name), std::make_unique<TSectionLines>(text, header, body, start));
+    name.assign(all.substr(start + 1, end - start - 2));
+    header = start;
+    body = end;
+  }
+  if (body != std::string_view::npos)
+    sections_.AddSection(std::move(name), std::make_unique<TSectionLines>(text, header, body, all.size()));
+}
+
+void TCachedIniFile::AddLinesWithOptions(const std::string& bytes) {
+  TSectionLines* current = nullptr;
+  ForEachLine(bytes, [&](std::string_view line) {
+    if (line.empty() || (SkipComments && line.front() == ';')) return;
+    if (IsHeaderLine(line)) {
+      const int s = sections_.AddSection(std::string(line.substr(1, line.size() - 2)),
+                                         std::make_unique<TSectionLines>());
+      current = sections_.SectionItems(s);
+      return;
     }
-    text->lines.push_back(line);
-  }
-  for (size_t i = 0; i < pending.size(); ++i) {
-    const size_t next = i + 1 < pending.size() ? pending[i + 1].first : text->lines.size();
-    sections_.AddSection(std::move(pending[i].name),
-                         std::make_unique<TSectionLines>(text, pending[i].first, next - pending[i].first));
-  }
+    std::string edited(line);
+    if (current && ApplyLineOptions(edited)) current->Add(std::move(edited));
+  });
 }
 
 void TCachedIniFile::RemoveDuplicateSections() {
@@ -249,31 +265,23 @@ void TCachedIniFile::Clear() { FreeSections(); }
 
 // ---- writing ----
 
-std::string TCachedIniFile::FileText() const {
-  size_t size = 0;
+void TCachedIniFile::WriteFileText(TextWriter& writer) const {
+  size_t own = 0;
+  for (int i = 0; i < sections_.Count(); ++i) own += sections_.SectionItems(i)->OwnTextSize(sections_[i]);
+  writer.Reserve(own);
   for (int i = 0; i < sections_.Count(); ++i) {
     const TSectionLines& lines = *sections_.SectionItems(i);
-    if (lines.Count() > 0) size += sections_[i].size() + 6 + lines.TextSize();
+    if (!lines.Empty()) lines.WriteSection(writer, sections_[i]);
   }
-  std::string text;
-  text.reserve(size);
-  for (int i = 0; i < sections_.Count(); ++i) {
-    const TSectionLines& lines = *sections_.SectionItems(i);
-    if (lines.Count() == 0) continue;
-    text += '[';
-    text += sections_[i];
-    text += "]\r\n";
-    lines.AppendTo(text);
-    text += "\r\n";
-  }
-  return text;
 }
 
 void TCachedIniFile::FlushFile() {
   if (!Modified) return;
   if (!fileName_.empty()) {
     try {
-      FileSystem::Default().WriteFileAtomically(fileName_, FileText());
+      TextWriter writer;
+      WriteFileText(writer);
+      FileSystem::Default().WriteFileAtomicallyInPieces(fileName_, writer.Pieces());
     } catch (const EInOutError& e) {
       if (std::string_view(e.what()).find(fileName_) != std::string_view::npos) throw;
       throw EInOutError("Cannot write file " + fileName_ + ": " + e.what());

@@ -111,10 +111,12 @@ class TCachedIniFile {
   bool ApplyLineOptions(std::string& line) const;
   // Adds the sections of text (already cut at a Ctrl-Z) as loading does.
   void AddLoadedText(std::string bytes);
+  // The same, line by line, for when an option changes or drops lines.
+  void AddLinesWithOptions(const std::string& bytes);
   // Removes duplicate sections after an addition; a removal is a change.
   void RemoveDuplicateSections();
   // The content as the file holds it.
-  std::string FileText() const;
+  void WriteFileText(TextWriter& writer) const;
 
   std::string fileName_;
   TSectionList sections_;

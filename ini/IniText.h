@@ -1,28 +1,94 @@
-// Pieces private to the engine's sources: the loaded text that line lists
-// share, the header-line test, and the begin/end-update bracket of targets.
+// Pieces private to the engine's sources: cutting text into lines, the
+// header-line test, and the begin/end-update bracket of targets.
 #pragma once
 
-#include <deque>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "StringList.h"
 
-// The bytes of one loaded INI text and its lines as views into them. Built
-// once by the loader, then only read; it lives until the last section loaded
-// from it is gone.
-struct TLoadedText {
-  std::string bytes;
-  std::vector<std::string_view> lines;
-  // Lines an option changed while loading; a deque keeps their views valid.
-  std::deque<std::string> edited;
-};
+// Calls f(line) for every line of text, empty ones included: a line ends at
+// CR LF or at a lone CR; an LF alone stays in its line.
+template <typename F>
+void ForEachLine(std::string_view text, F&& f) {
+  size_t pos = 0;
+  while (pos < text.size()) {
+    const void* cr = std::memchr(text.data() + pos, '\r', text.size() - pos);
+    const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+    f(text.substr(pos, end - pos));
+    pos = end + 1;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+  }
+}
 
 // "[" first and "]" last, nothing around them.
 inline bool IsHeaderLine(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';
 }
+
+// Builds the file text as pieces. Bytes copied from a buffer that stays put
+// are gathered into runs, and text that repeats the bytes right after a run
+// just extends it, so a file already in the engine's layout comes out as a few
+// views into the loaded text; other text is kept in the writer.
+class TextWriter {
+ public:
+  TextWriter() = default;
+  TextWriter(const TextWriter&) = delete;
+  TextWriter& operator=(const TextWriter&) = delete;
+
+  void Reserve(size_t ownBytes) { own_.reserve(ownBytes); }
+
+  // n bytes at p, inside a buffer ending at limit that outlives the pieces.
+  void Copy(const char* p, size_t n, const char* limit) {
+    if (p != runEnd_ || !runEnd_) {
+      EndRun();
+      runStart_ = p;
+    }
+    runEnd_ = p + n;
+    limit_ = limit;
+  }
+
+  void Append(std::string_view s) {
+    if (runEnd_ && s.size() <= static_cast<size_t>(limit_ - runEnd_) && std::memcmp(runEnd_, s.data(), s.size()) == 0) {
+      runEnd_ += s.size();
+      return;
+    }
+    if (s.empty()) return;
+    EndRun();
+    if (pieces_.empty() || pieces_.back().copied) pieces_.push_back({nullptr, own_.size(), 0});
+    pieces_.back().size += s.size();
+    own_ += s;
+  }
+
+  // The text written, in order; valid while the writer and the copied buffers live.
+  std::vector<std::string_view> Pieces() {
+    EndRun();
+    std::vector<std::string_view> views;
+    views.reserve(pieces_.size());
+    for (const auto& p : pieces_) views.emplace_back(p.copied ? p.copied : own_.data() + p.offset, p.size);
+    return views;
+  }
+
+ private:
+  struct Piece {
+    const char* copied;  // the copied bytes, or nullptr for own_ from offset on
+    size_t offset;
+    size_t size;
+  };
+
+  void EndRun() {
+    if (runEnd_) pieces_.push_back({runStart_, 0, static_cast<size_t>(runEnd_ - runStart_)});
+    runStart_ = runEnd_ = limit_ = nullptr;
+  }
+
+  std::string own_;
+  std::vector<Piece> pieces_;
+  const char* runStart_ = nullptr;
+  const char* runEnd_ = nullptr;
+  const char* limit_ = nullptr;
+};
 
 // Brackets a target's updates, also when an addition throws.
 class UpdateScope {

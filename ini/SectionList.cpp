@@ -8,11 +8,34 @@
 
 // ---- TSectionLines ----
 
-TSectionLines::TSectionLines(std::shared_ptr<const TLoadedText> text, size_t first, size_t count)
-    : text_(std::move(text)), rawFirst_(first), rawCount_(count) {}
+TSectionLines::TSectionLines(std::shared_ptr<const std::string> text, size_t header, size_t begin, size_t end)
+    : text_(std::move(text)), header_(header), begin_(begin), end_(end) {}
+
+const std::vector<std::string_view>& TSectionLines::Views() const {
+  if (!split_) {
+    ForEachLine(std::string_view(*text_).substr(begin_, end_ - begin_), [this](std::string_view line) {
+      if (!line.empty()) views_.push_back(line);
+    });
+    split_ = true;
+  }
+  return views_;
+}
+
+int TSectionLines::Count() const { return static_cast<int>(text_ ? Views().size() : owned_.size()); }
+
+bool TSectionLines::Empty() const {
+  if (!text_) return owned_.empty();
+  if (split_) return views_.empty();
+  // Only line ends: CRs, and LFs that complete a CR LF.
+  for (size_t i = begin_; i < end_; ++i) {
+    const char c = (*text_)[i];
+    if (c != '\r' && !(c == '\n' && i > begin_ && (*text_)[i - 1] == '\r')) return false;
+  }
+  return true;
+}
 
 std::string_view TSectionLines::operator[](int i) const {
-  return text_ ? text_->lines[rawFirst_ + static_cast<size_t>(i)] : std::string_view(owned_[static_cast<size_t>(i)]);
+  return text_ ? Views()[static_cast<size_t>(i)] : std::string_view(owned_[static_cast<size_t>(i)]);
 }
 
 int TSectionLines::IndexOfName(std::string_view name) const {
@@ -29,10 +52,11 @@ int TSectionLines::IndexOfName(std::string_view name) const {
 
 void TSectionLines::MakeOwned() {
   if (!text_) return;
-  owned_.reserve(rawCount_ + 1);
-  for (size_t i = 0; i < rawCount_; ++i) owned_.emplace_back(text_->lines[rawFirst_ + i]);
+  const auto& views = Views();
+  owned_.reserve(views.size() + 1);
+  for (const auto line : views) owned_.emplace_back(line);
+  views_ = {};
   text_.reset();
-  rawCount_ = 0;
 }
 
 void TSectionLines::Add(std::string line) {
@@ -55,18 +79,36 @@ void TSectionLines::AppendTo(TStringList& target) const {
   for (int i = 0; i < count; ++i) target.Add(std::string((*this)[i]));
 }
 
-void TSectionLines::AppendTo(std::string& text) const {
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    text += (*this)[i];
-    text += "\r\n";
+void TSectionLines::WriteSection(TextWriter& writer, const std::string& name) const {
+  if (!text_) {
+    writer.Append("[");
+    writer.Append(name);
+    writer.Append("]\r\n");
+    for (const auto& line : owned_) {
+      writer.Append(line);
+      writer.Append("\r\n");
+    }
+    writer.Append("\r\n");
+    return;
   }
+  // Straight from the loaded bytes: the header line as it stood, then each
+  // line with its CR LF where it has one.
+  const char* const data = text_->data();
+  const char* const limit = data + text_->size();
+  writer.Copy(data + header_, begin_ - header_, limit);
+  writer.Append("\r\n");
+  ForEachLine(std::string_view(*text_).substr(begin_, end_ - begin_), [&](std::string_view line) {
+    if (line.empty()) return;
+    writer.Copy(line.data(), line.size(), limit);
+    writer.Append("\r\n");
+  });
+  writer.Append("\r\n");
 }
 
-size_t TSectionLines::TextSize() const {
-  size_t size = 0;
-  const int count = Count();
-  for (int i = 0; i < count; ++i) size += (*this)[i].size() + 2;
+size_t TSectionLines::OwnTextSize(const std::string& name) const {
+  if (text_) return 0;
+  size_t size = name.size() + 6;
+  for (const auto& line : owned_) size += line.size() + 2;
   return size;
 }
 

@@ -3,9 +3,10 @@
 // TSectionLines of raw lines ("key=value", comments, anything else).
 //
 // Ownership: the section list owns every line list (Delete, Clear and the
-// duplicate removal free them). A line list made by loading a file points into
-// that file's text, which it shares, so loading splits lines but copies none;
-// the first change to a section copies its lines into strings of its own.
+// duplicate removal free them). A line list made by loading a file shares that
+// file's text and only knows its byte range: loading finds the headers and
+// nothing else, a section is cut into lines when first read, and the first
+// change to a section copies its lines into strings of its own.
 // Used by the thread that owns the engine object.
 #pragma once
 
@@ -17,15 +18,18 @@
 
 #include "StringList.h"
 
-struct TLoadedText;  // a loaded file's bytes and lines (IniText.h)
+class TextWriter;
 
 class TSectionLines {
  public:
   TSectionLines() = default;
-  // The lines first..first+count-1 of a loaded text.
-  TSectionLines(std::shared_ptr<const TLoadedText> text, size_t first, size_t count);
+  // The lines of the bytes begin..end-1 of a loaded file's text (cut at CR LF
+  // or a lone CR, empty lines skipped), split when first needed; header is
+  // where the section's header line starts, begin where it ends.
+  TSectionLines(std::shared_ptr<const std::string> text, size_t header, size_t begin, size_t end);
 
-  int Count() const { return static_cast<int>(text_ ? rawCount_ : owned_.size()); }
+  int Count() const;
+  bool Empty() const;  // Count() == 0, without cutting the lines
   std::string_view operator[](int i) const;
 
   // Index of the first line whose text before its first "=" equals name,
@@ -36,18 +40,24 @@ class TSectionLines {
   void SetLine(int i, std::string line);
   void Delete(int i);
 
-  // Appends every line to target; as text, each followed by CR LF.
+  // Appends every line to target.
   void AppendTo(TStringList& target) const;
-  void AppendTo(std::string& text) const;
-  // Bytes AppendTo(std::string&) adds.
-  size_t TextSize() const;
+  // Writes the section as the file holds it: "[name]", the lines and one empty
+  // line, each ending in CR LF.
+  void WriteSection(TextWriter& writer, const std::string& name) const;
+  // The bytes WriteSection writes that are not copied from a loaded text.
+  size_t OwnTextSize(const std::string& name) const;
 
  private:
+  const std::vector<std::string_view>& Views() const;
   void MakeOwned();
 
-  std::shared_ptr<const TLoadedText> text_;  // set while the lines are the loaded ones
-  size_t rawFirst_ = 0;
-  size_t rawCount_ = 0;
+  std::shared_ptr<const std::string> text_;  // set while the lines are the loaded ones
+  size_t header_ = 0;
+  size_t begin_ = 0;
+  size_t end_ = 0;
+  mutable std::vector<std::string_view> views_;  // the loaded lines, once split
+  mutable bool split_ = false;
   std::vector<std::string> owned_;
 };
 

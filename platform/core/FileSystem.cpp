@@ -32,6 +32,10 @@ class HostFileSystem final : public FileSystem {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) throw EInOutError(ErrorText("Cannot open file", path, errno));
     std::string content;
+    // One allocation of the final size: growing a multi-megabyte string step by
+    // step costs more than the read itself.
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -49,6 +53,10 @@ class HostFileSystem final : public FileSystem {
   }
 
   void WriteFileAtomically(const std::string& path, const std::string& content) override {
+    WriteFileAtomicallyInPieces(path, {std::string_view(content)});
+  }
+
+  void WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces) override {
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::random_device rd;
@@ -57,18 +65,37 @@ class HostFileSystem final : public FileSystem {
 
     const int fd = ::open(tempName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0) throw EInOutError(ErrorText("Cannot create file", path, errno));
-    size_t done = 0;
-    while (done < content.size()) {
-      const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        const int err = errno;
-        ::close(fd);
-        ::unlink(tempName.c_str());
-        throw EInOutError(ErrorText("Cannot write file", path, err));
+    const auto writeAll = [&](const char* data, size_t size) {
+      size_t done = 0;
+      while (done < size) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n < 0) {
+          if (errno == EINTR) continue;
+          const int err = errno;
+          ::close(fd);
+          ::unlink(tempName.c_str());
+          throw EInOutError(ErrorText("Cannot write file", path, err));
+        }
+        done += static_cast<size_t>(n);
       }
-      done += static_cast<size_t>(n);
+    };
+    // Small pieces are gathered in a buffer; large ones go out as they are.
+    std::string buffer;
+    constexpr size_t kBufferSize = 65536;
+    for (const std::string_view piece : pieces) {
+      if (buffer.size() + piece.size() <= kBufferSize) {
+        buffer += piece;
+        continue;
+      }
+      writeAll(buffer.data(), buffer.size());
+      buffer.clear();
+      if (piece.size() <= kBufferSize) {
+        buffer += piece;
+      } else {
+        writeAll(piece.data(), piece.size());
+      }
     }
+    writeAll(buffer.data(), buffer.size());
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
       const int err = errno;
       ::unlink(tempName.c_str());
@@ -94,6 +121,15 @@ class HostFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+void FileSystem::WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces) {
+  std::string content;
+  size_t size = 0;
+  for (const auto piece : pieces) size += piece.size();
+  content.reserve(size);
+  for (const auto piece : pieces) content += piece;
+  WriteFileAtomically(path, content);
+}
 
 FileSystem* FileSystem::override_ = nullptr;
 

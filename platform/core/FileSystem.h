@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The input/output error of the platform: a file that cannot be opened, read,
 // created or written. The message names the file.
@@ -33,6 +35,11 @@ class FileSystem {
   // Replaces (or creates) the file with content through a temporary file in
   // the same folder. Throws EInOutError; the old content is then untouched.
   virtual void WriteFileAtomically(const std::string& path, const std::string& content) = 0;
+
+  // The same for content given as consecutive pieces, so a large file made of
+  // parts of buffers held elsewhere is written without joining them first.
+  // The default joins them and calls WriteFileAtomically.
+  virtual void WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces);
 
   // Modification time in nanoseconds since the epoch, or -1 when missing.
   virtual int64_t ModificationTime(const std::string& path) = 0;
