@@ -3,10 +3,13 @@
 // tool decoding the same bzip2 data (`bzip2 -dc file > /dev/null`). The
 // payload is what setup packages hold: programs and libraries (files under
 // /usr/bin and /usr/lib, taken in name order until 50 MB) with text between.
-// The "ratio" counter is the stream's time over the tool's; the goal is at
+// The "ratio" counter is the stream's wall time over the tool's, "cpu_ratio"
+// the same for processor time (steadier on a busy machine); the goal is at
 // most 1.10.
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -67,41 +70,68 @@ const Packed& ThePacked() {
   return packed;
 }
 
-double DecodeWithStream(const std::string& plugArc) {
+struct Timing {
+  double wall = 0;
+  double cpu = 0;
+};
+
+double ThreadCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+double ChildrenCpuSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+Timing DecodeWithStream(const std::string& plugArc) {
   TMemoryStream source(plugArc);
+  const double cpuStart = ThreadCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   TPlugArcDecompressStream stream(&source);
   char piece[4096];
   size_t total = 0;
   for (int32_t got; (got = stream.Read(piece, sizeof piece)) > 0;) total += static_cast<size_t>(got);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const Timing timing = {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+                        ThreadCpuSeconds() - cpuStart};
   if (total != kPayloadSize) std::abort();
-  return seconds;
+  return timing;
 }
 
-double DecodeWithTool(const std::string& path) {
-  const std::string command = "bzip2 -dc '" + path + "' > /dev/null";
+// The shell's start is in the figure too; it is about a millisecond.
+Timing DecodeWithTool(const std::string& path) {
+  const std::string command = "exec bzip2 -dc '" + path + "' > /dev/null";
+  const double cpuStart = ChildrenCpuSeconds();
   const auto start = std::chrono::steady_clock::now();
   if (std::system(command.c_str()) != 0) std::abort();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
+          ChildrenCpuSeconds() - cpuStart};
 }
 
 void BM_PlugArcStreamVersusBzip2Tool(benchmark::State& state) {
   const Packed& packed = ThePacked();
   const std::string plugArc = "BZIP0001" + packed.bzip2;
-  double streamSeconds = 0;
-  double toolSeconds = 0;
+  Timing stream;
+  Timing tool;
   for (auto _ : state) {
-    const double stream = DecodeWithStream(plugArc);
-    const double tool = DecodeWithTool(packed.path);
-    state.SetIterationTime(stream);
-    streamSeconds += stream;
-    toolSeconds += tool;
+    const Timing streamRun = DecodeWithStream(plugArc);
+    const Timing toolRun = DecodeWithTool(packed.path);
+    state.SetIterationTime(streamRun.wall);
+    stream.wall += streamRun.wall;
+    stream.cpu += streamRun.cpu;
+    tool.wall += toolRun.wall;
+    tool.cpu += toolRun.cpu;
   }
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPayloadSize));
-  state.counters["stream_s"] = streamSeconds / static_cast<double>(state.iterations());
-  state.counters["bzip2_tool_s"] = toolSeconds / static_cast<double>(state.iterations());
-  state.counters["ratio"] = streamSeconds / toolSeconds;
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["stream_s"] = stream.wall / runs;
+  state.counters["bzip2_tool_s"] = tool.wall / runs;
+  state.counters["ratio"] = stream.wall / tool.wall;
+  state.counters["cpu_ratio"] = stream.cpu / tool.cpu;
   state.counters["packed_MB"] = static_cast<double>(packed.bzip2.size()) / (1 << 20);
 }
 BENCHMARK(BM_PlugArcStreamVersusBzip2Tool)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -41,12 +41,11 @@ namespace PlugArc {
 const std::vector<TPlugArcModule>& Modules() { return ModuleList(); }
 
 void RegisterBuiltinModule() {
-  std::vector<TPlugArcModule>& modules = ModuleList();
-  modules.resize(1);
-  TPlugArcModule& builtin = modules[0];
-  builtin = TPlugArcModule{};
+  UnloadModules();  // plug-ins dropped from the list are released, not leaked
+  TPlugArcModule builtin;
   builtin.Info = GetBZipModuleInfo();
   FillOptions(builtin.Options, builtin.Info->OptionList);
+  ModuleList().push_back(std::move(builtin));
 }
 
 int RegisterModule(const std::string& dllName) {

@@ -32,7 +32,8 @@ namespace PlugArc {
 // The registered modules, in index order.
 const std::vector<TPlugArcModule>& Modules();
 
-// Makes the list one entry long: the built-in bzip2 module.
+// Makes the list one entry long: the built-in bzip2 module (plug-ins that
+// were registered are released).
 void RegisterBuiltinModule();
 
 // Loads the library (a bare name goes through the loader's search order) and
