@@ -6,12 +6,19 @@
 #include "Application.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "FormBase.h"
 #include "QtText.h"
 #include "main/Unit1.h"
+#include "print/Unit14.h"
+#include "print/Unit6.h"
+#include "reports/Unit34.h"
+#include "reports/Unit35.h"
+#include "reports/Unit36.h"
 #include "settings/NastavFakt.h"
 #include "settings/Unit37.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFrame>
 #include <QPainter>
@@ -221,6 +228,32 @@ TEST_F(MainWindowTest, ClosingTheMainWindowWithANonModalWindowOpenEndsTheProgram
   EXPECT_FALSE(Form1->BackgroundBitmap);
   Form1->repaint();  // windows painting after the picture was freed paint nothing
   Form37->repaint();
+}
+
+TEST_F(MainWindowTest, StartUpCreatesTheLongLivedWindowsHiddenAndNoOnDemandOne) {
+  StartWith({});
+  QStringList names;
+  // The report forms are never shown as windows; they only have to exist.
+  const QStringList reports = {"Form14", "Form6", "Form34", "Form35", "Form36"};
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (auto* form = qobject_cast<TFormBase*>(w); form && !reports.contains(form->objectName())) {
+      names << form->objectName();
+      EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
+    }
+  }
+  names.sort();
+  QStringList expected = {"Form1",       "Form4",          "Form7",       "Form8",        "Form10",
+                          "Form12",      "Form13",         "Form16",       "Form17",
+                          "FormVPD",        "KontrolaDPH", "Form19",       "Form5",
+                          "Form9",       "Form11",         "NastavFakt",  "FaktUcty",     "UctyPrehlad",
+                          "VyberOdberatel", "HladajFirmu", "VyhladajFakturu", "VsetkyPrijate", "VyhlPrij",
+                          "SadzbyDPH",   "ExportRTF",
+                          "Form37",      "Form38",         "Form39",      "Form40",       "Form41",
+                          "Form42"};
+  expected.sort();
+  EXPECT_EQ(names, expected);
+  EXPECT_EQ(names.size() + reports.size(), 36);
+  EXPECT_TRUE(Form14 && Form6 && Form34 && Form35 && Form36);
 }
 
 TEST_F(MainWindowTest, MainWindowIsTheFixedBarOfTheProgram) {

@@ -50,7 +50,9 @@ TEST_F(MenuTest, MenuHoldsEveryItemInOrderWithPictures) {
     actual << Describe(top->menu());
     EXPECT_TRUE(top->icon().isNull()) << top->text().toStdString();
     for (QAction* a : top->menu()->actions()) {
-      if (!a->isSeparator()) EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+      if (!a->isSeparator()) {
+        EXPECT_FALSE(a->icon().isNull()) << a->objectName().toStdString();
+      }
     }
   }
   EXPECT_EQ(actual, expected);
@@ -71,7 +73,9 @@ TEST_F(MenuTest, ToolBarHasSixButtonsInOrderWithHintsAndPictures) {
     EXPECT_EQ(buttons[i]->size(), QSize(40, 38));
     EXPECT_EQ(buttons[i]->iconSize(), QSize(32, 32));
     EXPECT_EQ(buttons[i]->icon().pixmap(32, 32).size(), QSize(32, 32)) << i;
-    if (i > 0) EXPECT_LT(buttons[i - 1]->x(), buttons[i]->x());
+    if (i > 0) {
+      EXPECT_LT(buttons[i - 1]->x(), buttons[i]->x());
+    }
   }
 }
 
