@@ -1,6 +1,7 @@
 #include "CalcEdit.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -27,13 +28,26 @@ constexpr KeyDef kKeys[] = {
     {"0", "CalcKey0", 4, 0}, {",", "CalcKeyComma", 4, 1}, {"=", "CalcKeyEquals", 4, 2}, {"+", "CalcKeyAdd", 4, 3},
 };
 
+// Entering the edit leaves the caret where it was instead of selecting the
+// whole value, so a value is amended rather than replaced by a stray key.
+class KeepSelectionLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override {
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) deselect();
+  }
+};
+
 }  // namespace
 
 TCalcEdit::TCalcEdit(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
-  edit_ = new QLineEdit(QStringLiteral("0"), this);
+  edit_ = new KeepSelectionLineEdit(QStringLiteral("0"), this);
   edit_->setObjectName(QStringLiteral("CalcEditText"));
   // A number with the decimal comma; the point is accepted as well and read as a comma.
   edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[,.]?[0-9]*")), edit_));

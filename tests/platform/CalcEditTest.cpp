@@ -2,6 +2,7 @@
 #include "MonthCalendar.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -89,6 +90,15 @@ TEST(CalcEdit, EditAcceptsOnlyNumbers) {
     int pos = 0;
     EXPECT_EQ(validator->validate(s, pos), QValidator::Invalid) << text;
   }
+}
+
+TEST(CalcEdit, TabbingIntoTheEditDoesNotSelectTheValue) {
+  TCalcEdit edit;
+  edit.show();
+  edit.setText(QStringLiteral("125"));
+  QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+  QApplication::sendEvent(edit.lineEdit(), &focusIn);
+  EXPECT_FALSE(edit.lineEdit()->hasSelectedText());
 }
 
 TEST(MonthCalendar, ShowsTheInitialDateItWasGiven) {
