@@ -32,6 +32,10 @@ const std::string kDefaultInf = cp1250::FromUtf8("Načítaná záloha");
 
 namespace issued {
 
+const std::array<std::string, 4> kPaymentForms = {
+    cp1250::FromUtf8("Prevodný príkaz"), cp1250::FromUtf8("Hotovosť"), "Dobierka",
+    cp1250::FromUtf8("Poštová poukážka")};
+
 std::string ItemKey(int row, ItemField field) {
   static constexpr const char* kFieldNames[] = {"Kod", "Text", "CenaBezDPH", "DPH", "Mnozstvo"};
   return "Riadok" + std::to_string(row) + kFieldNames[static_cast<int>(field)];

@@ -137,6 +137,9 @@ inline constexpr char kSpoluZaFakt[] = "SpoluZaFakt";    // total with VAT, roun
 inline constexpr char kBezDPH[] = "BezDPH";              // total without VAT (amount text)
 inline constexpr char kDPH[] = "DPH";                    // VAT total (amount text)
 inline constexpr char kZaokruhlenie[] = "Zaokruhlenie";  // rounding note or empty
+// The four payment forms kFormaPlatby holds: "Prevodný príkaz", "Hotovosť",
+// "Dobierka", "Poštová poukážka".
+extern const std::array<std::string, 4> kPaymentForms;
 
 inline constexpr int kItemRows = 10;
 inline constexpr int kCodeMaxLength = 6;
@@ -157,7 +160,8 @@ const std::array<std::string, 80>& ValueKeys();
 // ---- prijate_fakt.cbi: counter section, then one ReceivedInvoice per number ----
 namespace received {
 inline constexpr char kPoradie[] = "Poradie";  // always the first section; lists skip it
-inline constexpr char kIDFakt[] = "IDFakt";    // last number given, decimal; missing = "0"
+inline constexpr char kIDFakt[] = "IDFakt";    // last number given, decimal
+inline constexpr char kIDFaktMissing[] = "0";  // what a missing counter counts as
 inline constexpr char kPoradCislo[] = "PoradCislo";
 inline constexpr char kCisloFakt[] = "CisloFakt";
 inline constexpr char kDruhFakt[] = "DruhFakt";

@@ -129,7 +129,8 @@ void TIniFile::ReadSections(TStringList& names) const {
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  const std::string failure = "Unable to write to " + fileName_;
+  // Messages are cp1250 like every text; the host path is UTF-8.
+  const std::string failure = "Unable to write to " + cp1250::FromUtf8(fileName_);
   std::string bytes;
   try {
     LoadIfPresent(fileName_, bytes);
