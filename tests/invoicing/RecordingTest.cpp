@@ -12,15 +12,20 @@
 #include "InvoiceCalculation.h"
 #include "QtText.h"
 #include "StringList.h"
+#include "Edit.h"
+#include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
+#include "main/Startup.h"
 #include "main/Unit1.h"
 #include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
 #include "recording/Unit13.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +166,48 @@ TEST_F(RecordingTest, RecordingKeepsTheSectionsTheSettingsWindowsWrote) {
     EXPECT_EQ(settings.ReadString("First", "FirstBox", ""), "F");
     EXPECT_EQ(settings.ReadString("Cislo_fakt", "cislo", ""), "2005001");
   }
+}
+
+// The whole road: the document typed into a new editor, "Zaeviduj..." and
+// "Zaevidovať", lands in both files exactly as the fixture has it.
+TEST(RecordingFromTheEditor, ATypedDocumentIsRecordedByteForByte) {
+  QTemporaryDir folder;
+  ScopedDialogTestMode dialogs;
+  CreateApplicationWindows(folder.path() + QLatin1Char('/'));
+  bool recorded = false;
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+    TForm3& e = *Form3;
+    e.ComboBox1->setCurrentIndex(1);  // "Faktúra"
+    const std::pair<TEdit*, const char*> texts[] = {
+        {e.Edit1, "2005001"},      {e.Edit10, "Bravik s.r.o."}, {e.Edit14, "Hlavná 12"},
+        {e.Edit15, "04001"},       {e.Edit16, "Košice"},        {e.Edit17, "12345678"},
+        {e.Edit19, "2020123456"},  {e.Edit23, "SK2020123456"},  {e.Edit18, "Tatra banka"},
+        {e.Edit20, "2620123456/1100"}, {e.Edit2, "Ďurčo & syn"}, {e.Edit3, "Mierová 5"},
+        {e.Edit5, "82105"},        {e.Edit4, "Bratislava"},     {e.Edit6, "87654321"},
+        {e.Edit7, "2021987654"},   {e.Edit24, "SK2021987654"},  {e.Edit21, "VÚB"},
+        {e.Edit22, "1234567/0200"}, {e.Edit8, "OBJ-7"},         {e.Edit9, "DL 15"},
+        {e.Edit11, "12.1.2005"},   {e.Edit12, "26.1.2005"},     {e.Edit13, "12.1.2005"}};
+    for (const auto& [edit, text] : texts) edit->setText(QString::fromUtf8(text));
+    const char* rows[][5] = {{"A1", "Stolička kancelárska", "1250,5", "10", "2"},
+                             {"B2", "Montáž", "10,33", "19", "1,5"},
+                             {"C3", "Poznámka bez ceny", "", "", ""}};
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 5; ++c) e.StringGrid1->SetCells(c, r + 1, QString::fromUtf8(rows[r][c]));
+    e.SpeedButton5->click();  // recalculate, as leaving a cell does
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+      Form13->Button1->click();
+      recorded = true;
+    });
+    e.Button1->click();
+  });
+  Form1->Vystavi1Click();
+  EXPECT_TRUE(recorded);
+  const std::string data = folder.path().toStdString() + "/";
+  EXPECT_EQ(AppWindowsFixture::ReadBytes(data + datafiles::kVydaneFakt), Fixture("first_vydane_fakt.cbi"));
+  EXPECT_EQ(AppWindowsFixture::ReadBytes(data + datafiles::kNastavSys), Fixture("first_nastav_sys.cbi"));
+  EXPECT_TRUE(Form11->isVisible());
+  DestroyApplicationWindows();
+  InvoiceItems = {};
 }
 
 TEST_F(RecordingTest, TheSameDocumentRecordedTwiceLeavesBothFilesUntouched) {
