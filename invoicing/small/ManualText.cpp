@@ -195,7 +195,10 @@ sú súčty faktúr (F + D) a predfaktúr (P).
 
 Faktúry - Vyhľadať vydanú: napíšte časť mena odberateľa a stlačte
 "Hľadať". Nájdené doklady sa ukážu v samostatnom okne; dvojklikom
-otvoríte doklad na úpravu.
+otvoríte doklad na úpravu. Na veľkosti písmen pri hľadaní nezáleží,
+na diakritike áno: "ďurčo" nájde aj "ĎURČO & SYN", ale "durco" nie.
+Okno ukáže najviac 19 nájdených dokladov; ak ich je viac,
+zadajte presnejší text.
 
 
 8. PRIJATÉ FAKTÚRY
