@@ -12,6 +12,11 @@ constexpr char kCtrlZ = '\x1A';
 
 bool IsBlankOrTab(char c) { return c == ' ' || c == '\t'; }
 
+// Whether pos starts a line: the text's start, or right after a CR or a CR LF.
+bool AtLineStart(std::string_view text, size_t pos) {
+  return pos == 0 || text[pos - 1] == '\r' || (pos >= 2 && text[pos - 1] == '\n' && text[pos - 2] == '\r');
+}
+
 }  // namespace
 
 TCachedIniFile::TCachedIniFile(const std::string& fileName) : uncaughtAtConstruction_(std::uncaught_exceptions()) {
@@ -77,15 +82,6 @@ void TCachedIniFile::LoadFromFile(const std::string& fileName) {
   RemoveDuplicateSections();
 }
 
-namespace {
-
-// Whether pos starts a line: the text's start, or right after a CR or a CR LF.
-bool AtLineStart(std::string_view text, size_t pos) {
-  return pos == 0 || text[pos - 1] == '\r' || (pos >= 2 && text[pos - 1] == '\n' && text[pos - 2] == '\r');
-}
-
-}  // namespace
-
 void TCachedIniFile::AddLoadedText(std::string bytes) {
   if (SkipComments || SkipLinesWithoutEquals || TrimAroundEquals || StripValueQuotes || TrimRight) {
     AddLinesWithOptions(bytes);
@@ -101,9 +97,9 @@ void TCachedIniFile::AddLoadedText(std::string bytes) {
   size_t pos = 0;
   for (;;) {
     const void* found = std::memchr(all.data() + pos, '[', all.size() - pos);
-    const size_t start = found ? static_cast<size_t>(static_cast<const char*>(found) - all.data()) : all.size();
-    if (start == all.size() || !AtLineStart(all, start)) {
-      if (start == all.size()) break;
+    if (!found) break;
+    const size_t start = static_cast<size_t>(static_cast<const char*>(found) - all.data());
+    if (!AtLineStart(all, start)) {
       pos = start + 1;
       continue;
     }
@@ -123,17 +119,19 @@ void TCachedIniFile::AddLoadedText(std::string bytes) {
 
 void TCachedIniFile::AddLinesWithOptions(const std::string& bytes) {
   TSectionLines* current = nullptr;
-  ForEachLine(bytes, [&](std::string_view line) {
-    if (line.empty() || (SkipComments && line.front() == ';')) return;
-    if (IsHeaderLine(line)) {
-      const int s = sections_.AddSection(std::string(line.substr(1, line.size() - 2)),
-                                         std::make_unique<TSectionLines>());
-      current = sections_.SectionItems(s);
-      return;
-    }
-    std::string edited(line);
-    if (current && ApplyLineOptions(edited)) current->Add(std::move(edited));
-  });
+  ForEachLine(bytes, [&](std::string_view line) { AddLine(line, current); });
+}
+
+void TCachedIniFile::AddLine(std::string_view line, TSectionLines*& current) {
+  if (line.empty() || (SkipComments && line.front() == ';')) return;
+  if (IsHeaderLine(line)) {
+    const int s =
+        sections_.AddSection(std::string(line.substr(1, line.size() - 2)), std::make_unique<TSectionLines>());
+    current = sections_.SectionItems(s);
+    return;
+  }
+  std::string edited(line);
+  if (current && ApplyLineOptions(edited)) current->Add(std::move(edited));
 }
 
 void TCachedIniFile::RemoveDuplicateSections() {

@@ -113,6 +113,9 @@ class TCachedIniFile {
   void AddLoadedText(std::string bytes);
   // The same, line by line, for when an option changes or drops lines.
   void AddLinesWithOptions(const std::string& bytes);
+  // Adds one line as loading does: skipped when empty, a new current section
+  // when a header, else appended to the current section (dropped without one).
+  void AddLine(std::string_view line, TSectionLines*& current);
   // Removes duplicate sections after an addition; a removal is a change.
   void RemoveDuplicateSections();
   // The content as the file holds it.

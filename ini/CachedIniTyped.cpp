@@ -107,18 +107,7 @@ void TCachedIniFile::GetStrings(TStringList& target) {
 
 void TCachedIniFile::SetStrings(const TStringList& source) {
   SectionCursor = 0;
-  TSectionLines* current = nullptr;
-  for (int i = 0; i < source.Count(); ++i) {
-    std::string line = source[i];
-    if (SkipComments && !line.empty() && line.front() == ';') continue;
-    if (line.empty()) continue;
-    if (IsHeaderLine(line)) {
-      const int s = sections_.AddSection(line.substr(1, line.size() - 2), std::make_unique<TSectionLines>());
-      current = sections_.SectionItems(s);
-      continue;
-    }
-    if (!ApplyLineOptions(line) || !current) continue;
-    current->Add(std::move(line));
-  }
+  TSectionLines* current = nullptr;  // lines before the source's first header are dropped
+  for (int i = 0; i < source.Count(); ++i) AddLine(source[i], current);
   RemoveDuplicateSections();
 }

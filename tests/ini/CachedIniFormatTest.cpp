@@ -195,6 +195,14 @@ TEST_F(FormatTest, WritesFollowTheLayoutRules) {
       {"[A]\r\nb=1\r\na=1\r\n", "A", "b", "2", "[A]\r\nb=2\r\na=1\r\n\r\n"},     // replaced line in place
       {"x\r\n\r\n[A]\r\n\r\na=1\r\n\r\n\r\n", "A", "a", "2", "[A]\r\na=2\r\n\r\n"},
       {"[A]\r\na=1\r\n", "A", "k", "", "[A]\r\na=1\r\nk=\r\n\r\n"},
+      // Unchanged sections are written from the loaded bytes, whatever their line ends.
+      {"[A]\rk=1\r[B]\rx=1", "B", "y", "2", "[A]\r\nk=1\r\n\r\n[B]\r\nx=1\r\ny=2\r\n\r\n"},
+      {"[A]\r\nk=1", "B", "y", "2", "[A]\r\nk=1\r\n\r\n[B]\r\ny=2\r\n\r\n"},
+      {"[A]\r\nk=1\r\n[B]", "C", "c", "1", "[A]\r\nk=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},
+      {"[A]\r\n\r\n\r\nk=1\r\n\r\n[B]\r\nb=1\r\n\r\n\r\n", "C", "c", "1",
+       "[A]\r\nk=1\r\n\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},
+      {"[A]\r\n\r\n[B]\r\n\n\r\n", "C", "c", "1", "[B]\r\n\n\r\n\r\n[C]\r\nc=1\r\n\r\n"},
+      {"[A]\r\nk=1\r\n\r\n[B]\r\nb=1\r\n\r\n", "B", "b", "2", "[A]\r\nk=1\r\n\r\n[B]\r\nb=2\r\n\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.content ? c.content : "<none>") + " << " + c.section + "/" + c.key + "=" + c.value);
