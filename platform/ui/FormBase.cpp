@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "DialogService.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -102,7 +103,12 @@ void TFormBase::closeEvent(QCloseEvent* event) {
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
-    event->ignore();
+    if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
+      cancelButton_->click();
+      event->accept();
+    } else {
+      event->ignore();
+    }
     return;
   }
   QDialog::keyPressEvent(event);

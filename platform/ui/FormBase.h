@@ -9,12 +9,15 @@
 //   - modal and non-modal showing through the DialogService, so tests can
 //     drive them; ShowModal returns the modal result.
 // Exceptions escaping a hook are reported by the default error handler.
-// Escape does not close a window (only buttons and the title bar do).
+// Escape does not close a window; it clicks the cancel button when one is
+// set (SetCancelButton), as a button marked Cancel did.
 // The owner passed to the constructor owns the window (Qt parent) but the
 // window is always a top-level window. GUI thread only.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 class QPainter;
@@ -47,6 +50,9 @@ class TFormBase : public QDialog {
 
   void CenterOnScreen();
 
+  // The button Escape clicks (none by default).
+  void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+
   // Runs the activation hook now (used by the dialog service where the
   // window system cannot report the activation itself).
   void RunActivation();
@@ -73,4 +79,5 @@ class TFormBase : public QDialog {
 
  private:
   bool closing_ = false;
+  QPointer<QAbstractButton> cancelButton_;
 };

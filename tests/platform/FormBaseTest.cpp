@@ -83,13 +83,18 @@ TEST_F(FormBaseTest, CloseQueryCanKeepTheWindowOpen) {
   EXPECT_EQ(form.closes, 1);
 }
 
-TEST_F(FormBaseTest, EscapeDoesNotCloseTheWindow) {
+TEST_F(FormBaseTest, EscapeClosesNothingButClicksTheCancelButton) {
   ProbeForm form;
   form.Show();
   Settle();
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_TRUE(form.isVisible());
-  form.Close();
+  auto* cancel = new QPushButton(QString::fromUtf8("Zrušiť"), &form);
+  QObject::connect(cancel, &QPushButton::clicked, &form, [&form] { form.Close(); });
+  cancel->show();
+  form.SetCancelButton(cancel);
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
 }
 
 TEST_F(FormBaseTest, ActivationRunsAgainAfterAMessageBoxOverTheWindow) {
