@@ -81,9 +81,13 @@ int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& t
     ReactivateAfterBox(covered);
     return answer;
   }
-  QMessageBox box(ToIcon(icon), caption, text, ToStandard(buttons), covered);
-  answer = FromStandard(box.exec());
+  QPointer<QWidget> coveredWindow = covered;
+  {
+    QMessageBox box(ToIcon(icon), caption, text, ToStandard(buttons), covered);
+    answer = FromStandard(box.exec());
+  }
   log_.push_back({kind, caption, text, answer});
+  if (coveredWindow && coveredWindow->isVisible()) coveredWindow->activateWindow();
   return answer;
 }
 

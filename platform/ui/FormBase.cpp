@@ -56,7 +56,13 @@ void TFormBase::CenterOnScreen() {
 }
 
 void TFormBase::RunActivation() {
+  // A box shown by the activation hook itself reactivates the window while
+  // the hook still runs; that nested run is dropped, as the window system
+  // only reports it once the hook has returned and the window is active.
+  if (activating_) return;
+  activating_ = true;
   RunGuarded([this] { FormActivate(); });
+  activating_ = false;
 }
 
 void TFormBase::done(int result) {

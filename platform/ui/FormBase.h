@@ -79,5 +79,6 @@ class TFormBase : public QDialog {
 
  private:
   bool closing_ = false;
+  bool activating_ = false;
   QPointer<QAbstractButton> cancelButton_;
 };

@@ -24,13 +24,17 @@ class ProbeForm : public TFormBase {
   int closes = 0;
   bool allowClose = true;
   bool throwOnShow = false;
+  bool boxOnActivate = false;
 
  protected:
   void FormShow() override {
     ++shows;
     if (throwOnShow) throw std::runtime_error("Unable to write to nastav.cbi");
   }
-  void FormActivate() override { ++activations; }
+  void FormActivate() override {
+    ++activations;
+    if (boxOnActivate) ShowMessage("Z aktivácie");
+  }
   void FormPaint(QPainter&) override { ++paints; }
   bool FormCloseQuery() override { return allowClose; }
   void FormClose() override { ++closes; }
@@ -107,6 +111,18 @@ TEST_F(FormBaseTest, ActivationRunsAgainAfterAMessageBoxOverTheWindow) {
   EXPECT_GE(before, 1);
   ShowMessage("Hotovo");
   Settle();
+  EXPECT_EQ(form.activations, before + 1);
+  form.Close();
+}
+
+TEST_F(FormBaseTest, ABoxFromTheActivationHookDoesNotRunItAgainAndAgain) {
+  ProbeForm form;
+  form.Show();
+  form.activateWindow();
+  Settle();
+  const int before = form.activations;
+  form.boxOnActivate = true;
+  form.RunActivation();
   EXPECT_EQ(form.activations, before + 1);
   form.Close();
 }
