@@ -3,8 +3,45 @@
 #include <algorithm>
 #include <numeric>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Cp1250.h"
 #include "IniText.h"
+
+namespace {
+
+// Whether a loaded section body (from its header's line end to the next
+// header) is already in the written layout: "\r\n", then lines that each end
+// in "\r\n", and at most one empty line, at the end. Then it is written as it
+// stands, without cutting it into lines.
+bool IsWrittenLayout(std::string_view body) {
+  const size_t n = body.size();
+  if (n <= 4 || body[0] != '\r' || body[1] != '\n' || body[n - 2] != '\r' || body[n - 1] != '\n') return false;
+  // Before the last four bytes every CR starts "\r\n" followed by no CR.
+  const char* p = body.data();
+  const size_t m = n - 4;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= m; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 1));
+    const __m128i after = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i + 2));
+    const __m128i good = _mm_andnot_si128(_mm_cmpeq_epi8(after, cr), _mm_cmpeq_epi8(next, lf));
+    if (_mm_movemask_epi8(_mm_andnot_si128(good, _mm_cmpeq_epi8(here, cr))) != 0) return false;
+  }
+#endif
+  for (; i < m; ++i) {
+    if (p[i] == '\r' && (p[i + 1] != '\n' || p[i + 2] == '\r')) return false;
+  }
+  // The last four: "x\r\n" or an empty last line "\r\n\r\n".
+  return p[n - 3] != '\r' && (p[n - 4] != '\r' || p[n - 3] == '\n');
+}
+
+}  // namespace
 
 // ---- TSectionLines ----
 
@@ -91,13 +128,19 @@ void TSectionLines::WriteSection(TextWriter& writer, const std::string& name) co
     writer.Append("\r\n");
     return;
   }
-  // Straight from the loaded bytes: the header line as it stood, then each
-  // line with its CR LF where it has one.
   const char* const data = text_->data();
   const char* const limit = data + text_->size();
+  const std::string_view body = std::string_view(*text_).substr(begin_, end_ - begin_);
+  if (IsWrittenLayout(body)) {
+    writer.Copy(data + header_, end_ - header_, limit);
+    if (body.substr(body.size() - 4) != "\r\n\r\n") writer.Append("\r\n");
+    return;
+  }
+  // Line by line from the loaded bytes: the header line as it stood, then
+  // each line with its CR LF where it has one.
   writer.Copy(data + header_, begin_ - header_, limit);
   writer.Append("\r\n");
-  ForEachLine(std::string_view(*text_).substr(begin_, end_ - begin_), [&](std::string_view line) {
+  ForEachLine(body, [&](std::string_view line) {
     if (line.empty()) return;
     writer.Copy(line.data(), line.size(), limit);
     writer.Append("\r\n");

@@ -212,6 +212,28 @@ TEST_F(FormatTest, WritesFollowTheLayoutRules) {
   }
 }
 
+TEST_F(FormatTest, WriteIsTheLoadedLinesWhereverAnOddLineEndStands) {
+  std::string clean = "[A]\r\n";
+  for (int i = 0; i < 40; ++i) clean += "key" + std::to_string(i) + "=value\r\n";
+  clean += "\r\n[B]\r\nb=1\r\n\r\n";
+  const char* odd[] = {"\r", "\r\n", "\r\r\n", "\n", "\x1A"};
+  for (size_t at = 5; at < clean.size(); ++at) {
+    for (const char* insert : odd) {
+      std::string text = clean;
+      text.insert(at, insert);
+      SCOPED_TRACE(text);
+      mem_.files[kFile] = text;
+      TStringList lines;
+      {
+        TCachedIniFile ini(kFile);
+        ini.WriteString("C", "c", "1");
+        ini.GetStrings(lines);
+      }
+      EXPECT_EQ(mem_.files[kFile], lines.Text());
+    }
+  }
+}
+
 TEST_F(FormatTest, MissingFileReadsDefaultsAndIsNotCreated) {
   EXPECT_EQ(AfterRelease(nullptr,
                          [](TCachedIniFile& ini) {
