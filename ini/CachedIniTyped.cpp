@@ -8,6 +8,16 @@ namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
+// The stored text converted by tryParse; an empty or missing value, or a text
+// that does not convert, gives def.
+template <typename T>
+T ReadConverted(TCachedIniFile& ini, const std::string& section, const std::string& key, T def,
+                bool (*tryParse)(const std::string&, T&)) {
+  const std::string text = ini.ReadString(section, key, "");
+  T value;
+  return !text.empty() && tryParse(text, value) ? value : def;
+}
+
 }  // namespace
 
 int32_t TCachedIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) {
@@ -29,9 +39,7 @@ void TCachedIniFile::WriteBool(const std::string& section, const std::string& ke
 }
 
 TDateTime TCachedIniFile::ReadDate(const std::string& section, const std::string& key, TDateTime def) {
-  const std::string text = ReadString(section, key, "");
-  TDateTime value;
-  return !text.empty() && TryStrToDate(text, value) ? value : def;
+  return ReadConverted<TDateTime>(*this, section, key, def, TryStrToDate);
 }
 
 void TCachedIniFile::WriteDate(const std::string& section, const std::string& key, TDateTime value) {
@@ -39,9 +47,7 @@ void TCachedIniFile::WriteDate(const std::string& section, const std::string& ke
 }
 
 TDateTime TCachedIniFile::ReadTime(const std::string& section, const std::string& key, TDateTime def) {
-  const std::string text = ReadString(section, key, "");
-  TDateTime value;
-  return !text.empty() && TryStrToTime(text, value) ? value : def;
+  return ReadConverted<TDateTime>(*this, section, key, def, TryStrToTime);
 }
 
 void TCachedIniFile::WriteTime(const std::string& section, const std::string& key, TDateTime value) {
@@ -49,9 +55,7 @@ void TCachedIniFile::WriteTime(const std::string& section, const std::string& ke
 }
 
 TDateTime TCachedIniFile::ReadDateTime(const std::string& section, const std::string& key, TDateTime def) {
-  const std::string text = ReadString(section, key, "");
-  TDateTime value;
-  return !text.empty() && TryStrToDateTime(text, value) ? value : def;
+  return ReadConverted<TDateTime>(*this, section, key, def, TryStrToDateTime);
 }
 
 void TCachedIniFile::WriteDateTime(const std::string& section, const std::string& key, TDateTime value) {
@@ -59,9 +63,7 @@ void TCachedIniFile::WriteDateTime(const std::string& section, const std::string
 }
 
 double TCachedIniFile::ReadFloat(const std::string& section, const std::string& key, double def) {
-  const std::string text = ReadString(section, key, "");
-  double value;
-  return !text.empty() && TryStrToFloat(text, value) ? value : def;
+  return ReadConverted<double>(*this, section, key, def, TryStrToFloat);
 }
 
 void TCachedIniFile::WriteFloat(const std::string& section, const std::string& key, double value) {
