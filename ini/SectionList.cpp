@@ -160,7 +160,9 @@ size_t TSectionLines::OwnTextSize(const std::string& name) const {
 TSectionList::~TSectionList() { Clear(); }
 
 int TSectionList::AddSection(std::string name, std::unique_ptr<TSectionLines> lines) {
-  return Add(std::move(name), lines.release());
+  const int index = Add(std::move(name), lines.get());
+  lines.release();  // owned by the list from here on
+  return index;
 }
 
 void TSectionList::Delete(int i) {
