@@ -1,10 +1,12 @@
 // The error box: shows one of five fixed messages, chosen by ErrorBoxCode
 // each time a caller shows the window, and sets the code back to 0.
 //
-// Callers set ErrorBoxCode, then show Form7 modally or not. The message is
-// chosen when a caller shows the window (also when it is open already), not
-// when the user merely switches back to it, so an open box keeps its text.
-// Form7 is created at start-up and lives for the whole run. GUI thread only.
+// Callers set ErrorBoxCode (declared with the invoice editor, editor/Unit3.h)
+// and then show the box through Form7->ShowModal() or Form7->Show(). The
+// message is chosen when a caller shows the window (also when it is open
+// already), not when the user merely switches back to it, so an open box
+// keeps its text. Form7 is created at start-up and lives for the whole run.
+// GUI thread only.
 #pragma once
 
 #include "FormBase.h"
@@ -18,7 +20,8 @@ class TForm7 : public TFormBase {
  public:
   explicit TForm7(QWidget* owner = nullptr);
 
-  // Showing by a caller chooses the message (see above).
+  // Showing by a caller chooses the message (see above); these hide the
+  // base class's showing functions, so call them on a TForm7.
   int ShowModal();
   void Show();
 
