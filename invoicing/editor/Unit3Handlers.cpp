@@ -285,9 +285,9 @@ bool TForm3::CheckNumberAndTotal(bool modalErrorBox) {
     return true;
   if (Form7) {
     if (modalErrorBox)
-      DialogService::Instance().ShowModal(*Form7);
+      Form7->ShowModal();
     else
-      DialogService::Instance().Show(*Form7);
+      Form7->Show();
   }
   return false;
 }
@@ -312,7 +312,7 @@ void TForm3::Button1Click() {
   if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
   CheckDuplicateNumber();
-  if (RecalcInvoice() == 0 && Form13) DialogService::Instance().ShowModal(*Form13);
+  if (RecalcInvoice() == 0 && Form13) Form13->ShowModal();
 }
 
 void TForm3::Button2Click() {
@@ -322,23 +322,23 @@ void TForm3::Button2Click() {
 
 void TForm3::Button7Click() {
   if (!CheckNumberAndTotal(false)) return;
-  if (FormVPD) DialogService::Instance().ShowModal(*FormVPD);
+  if (FormVPD) FormVPD->ShowModal();
 }
 
 void TForm3::Button3Click() {
-  if (Form5) DialogService::Instance().Show(*Form5);
+  if (Form5) Form5->Show();
 }
 
 void TForm3::Button4Click() {
-  if (VyberOdberatel) DialogService::Instance().ShowModal(*VyberOdberatel);
+  if (VyberOdberatel) VyberOdberatel->ShowModal();
 }
 
 void TForm3::SpeedButton3Click() {
-  if (UctyPrehlad) DialogService::Instance().ShowModal(*UctyPrehlad);
+  if (UctyPrehlad) UctyPrehlad->ShowModal();
 }
 
 void TForm3::SpeedButton4Click() {
-  if (Form16) DialogService::Instance().ShowModal(*Form16);
+  if (Form16) Form16->ShowModal();
 }
 
 void TForm3::SpeedButton1Click() {
@@ -346,12 +346,12 @@ void TForm3::SpeedButton1Click() {
   if (QFileInfo::exists(calculator)) {
     StartProgram(calculator);
   } else if (Form12) {
-    DialogService::Instance().Show(*Form12);
+    Form12->Show();
   }
 }
 
 void TForm3::SpeedButton2Click() {
-  if (Form8) DialogService::Instance().Show(*Form8);
+  if (Form8) Form8->Show();
 }
 
 void TForm3::SpeedButton6Click() { ClearItems(); }
