@@ -338,6 +338,29 @@ TEST_F(RecordingTest, ZaevidovatRecordsClosesTheListAndShowsTheNotice) {
   EXPECT_TRUE(Form13->Label5->text().isEmpty());
 }
 
+// The editor opened over the list of all issued documents: recording ends
+// the list together with the editor, so its next opening reads the file anew.
+TEST_F(RecordingTest, RecordingFromTheListsEditorClosesTheList) {
+  delete Form3;  // the editor is the one the list opens
+  Form3 = nullptr;
+  bool listOpenWhileRecording = false;
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form17
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form3
+      PutIntoWindows(SampleDocument());
+      DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form13
+        listOpenWhileRecording = Form17->isVisible();
+        Form13->Button1->click();
+      });
+      Form13->ShowModal();
+    });
+    Form1->Vystavi1Click();
+  });
+  Form1->Vetkyvydan2Click();
+  EXPECT_TRUE(listOpenWhileRecording);
+  EXPECT_FALSE(Form17->isVisible());
+  EXPECT_EQ(ReadBytes(Sys()), Fixture("first_nastav_sys.cbi"));
+}
+
 TEST_F(RecordingTest, ZrusitEvidenciuWritesNothing) {
   PutIntoWindows(SampleDocument());
   Form13->Label5->setText(TForm13::OverwriteWarningText());
