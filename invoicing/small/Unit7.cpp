@@ -4,7 +4,6 @@
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
 
-#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
