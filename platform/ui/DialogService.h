@@ -12,8 +12,10 @@
 //                       driver is closed with mrCancel once it has shown
 //
 // Every request is logged, so a test can check what was shown and how.
-// In test mode a closed message box also re-runs the activation hook of the
-// window it covered, as the real window system does. GUI thread only.
+// In test mode a closed message box re-runs the activation hook of the
+// window it covered at once, as the real window system does; after a modal
+// window closes, the window it covered is activated again through the event
+// queue (process events before checking its hook). GUI thread only.
 #pragma once
 
 #include <QFont>
