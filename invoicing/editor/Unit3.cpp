@@ -23,6 +23,31 @@ namespace {
 
 constexpr int kEditHeight = 19;
 
+// The constant-symbol combo: cp1250 characters only, and typing may not make
+// the text longer than the limit. Its items may be longer: chosen, they show
+// whole, and such a text may then be shortened.
+class TypingLengthValidator : public Cp1250Validator {
+ public:
+  TypingLengthValidator(QComboBox& combo, int limit)
+      : Cp1250Validator(combo.lineEdit()), combo_(combo), limit_(limit) {
+    // The line edit applies a change before it asks the validator, so keep
+    // the length of the last accepted text.
+    QObject::connect(combo.lineEdit(), &QLineEdit::textChanged, this,
+                     [this](const QString& text) { acceptedLength_ = text.length(); });
+  }
+  State validate(QString& input, int& pos) const override {
+    if (input.length() > limit_ && input.length() > acceptedLength_ &&
+        combo_.findText(input, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+      return Invalid;
+    return Cp1250Validator::validate(input, pos);
+  }
+
+ private:
+  QComboBox& combo_;
+  int limit_;
+  qsizetype acceptedLength_ = 0;
+};
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QLatin1String(name));
@@ -166,7 +191,10 @@ void TForm3::BuildTerms() {
                             QStringLiteral("0308  - platby za služby"),
                             QStringLiteral("0498  - splátky úverov a pôžičiek ")},
                            true, 90, 10, 208);
-  ComboBox2->lineEdit()->setMaxLength(30);
+  // Two of the items are longer than the 30 characters one may type, so the
+  // limit binds typing only; a chosen item shows whole.
+  ComboBox2->lineEdit()->setValidator(new TypingLengthValidator(*ComboBox2, 30));
+  ComboBox2->setInsertPolicy(QComboBox::NoInsert);
   Label8 = MakeLabel(GroupBox7, "Label8", QStringLiteral("Objednávka:"), 6, 36);
   Edit8 = MakeEdit(GroupBox7, "Edit8", {}, 10, 90, 33, 100);
   Label9 = MakeLabel(GroupBox7, "Label9", QStringLiteral("Dodací list:"), 6, 57);

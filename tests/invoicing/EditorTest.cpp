@@ -29,8 +29,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable failure messages for texts.
+void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
@@ -236,6 +240,55 @@ TEST_F(EditorTest, ChangingTheKindShowsOrHidesTheReceiptButton) {
     f.ComboBox1->setCurrentIndex(2);
     emit f.ComboBox1->activated(2);
     EXPECT_TRUE(f.Button7->isVisible());
+  });
+}
+
+TEST_F(EditorTest, LengthLimitsBindTypingButNotTextsSetByTheProgram) {
+  WriteProfile("A", "41", "F");
+  OpenEditor([&](TForm3& f) {
+    f.Edit1->clear();
+    QTest::keyClicks(f.Edit1, QString(20, QLatin1Char('9')));
+    EXPECT_EQ(f.Edit1->text().length(), 14);
+
+    // Two constant-symbol items are longer than the 30 typable characters.
+    const QString longItem = QStringLiteral("0498  - splátky úverov a pôžičiek ");
+    f.ComboBox2->setCurrentIndex(3);
+    EXPECT_EQ(f.ComboBox2->currentText(), longItem);
+    QLineEdit* symbol = f.ComboBox2->lineEdit();
+    symbol->end(false);
+    QTest::keyClicks(symbol, "x");
+    EXPECT_EQ(f.ComboBox2->currentText(), longItem) << "typing cannot lengthen it";
+    QTest::keyClick(symbol, Qt::Key_Backspace);
+    EXPECT_EQ(f.ComboBox2->currentText(), longItem.chopped(1)) << "but it can be shortened";
+    symbol->selectAll();
+    QTest::keyClicks(symbol, QString(40, QLatin1Char('1')));
+    EXPECT_EQ(f.ComboBox2->currentText().length(), 30);
+
+    f.ComboBox2->setCurrentIndex(1);
+    f.SpeedButton5->click();
+    EXPECT_EQ(Form1->KonstSymbol, QStringLiteral("0058  - penále, popl. z omeškania"));
+  });
+
+  IssuedInvoiceHandOver record;
+  record.SectionName = "1";
+  record.OdberatelMeno = QString(35, QLatin1Char('M'));
+  SelectedIssuedInvoice = record;
+  IssuedInvoiceEditPending = true;
+  OpenEditor([&](TForm3& f) { EXPECT_EQ(f.Edit2->text(), record.OdberatelMeno); });
+}
+
+TEST_F(EditorTest, TabMovesToTheNextCellAndRecalculates) {
+  WriteProfile("A", "41", "F");
+  OpenEditor([&](TForm3& f) {
+    SetRow(f, 1, {"A1", "Skrutka", "10,33", "19", ""});
+    TypeIntoCell(f, 4, 1, "2");
+    QLineEdit* editor = CellEditor(*f.StringGrid1);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClick(editor, Qt::Key_Tab);
+    EXPECT_EQ(f.StringGrid1->Row(), 2);
+    EXPECT_EQ(f.StringGrid1->Col(), 0);
+    EXPECT_EQ(f.Label13->text(), QStringLiteral("20,66 Sk"));
+    EXPECT_EQ(f.StringGrid1->Cells(4, 1), QStringLiteral("2,00"));
   });
 }
 
