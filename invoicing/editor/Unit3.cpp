@@ -111,8 +111,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
 TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form3"));
   SetCaption(QStringLiteral("Vystavenie novej faktúry"));
-  SetBorderStyle(TBorderStyle::Dialog, /*minimizeButton=*/true);
   SetClientSize(619, 541);
+  SetBorderStyle(TBorderStyle::Dialog, /*minimizeButton=*/true);  // keeps the size set above
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xBF, 0xCE, 0xD6));  // 14077631, BGR D6CEBF
   setPalette(pal);
@@ -175,13 +175,13 @@ void TForm3::BuildTerms() {
   ComboBox3 = MakeComboBox(GroupBox3, "ComboBox3",
                            {QStringLiteral("Prevodný príkaz"), QStringLiteral("Hotovosť"), QStringLiteral("Dobierka"),
                             QStringLiteral("Poštová poukážka")},
-                           false, 122, 13, 176);
+                           false, 132, 13, 166);
   Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("Dátum vystavenia:"), 6, 39);
-  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 122, 36, 110);
+  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 132, 36, 110);
   Label4 = MakeLabel(GroupBox3, "Label4", QStringLiteral("Dátum splatnosti:"), 6, 60);
-  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 15, 122, 57, 110);
+  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 15, 132, 57, 110);
   Label5 = MakeLabel(GroupBox3, "Label5", QStringLiteral("Dátum zdan. plnenia:"), 6, 81);
-  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 15, 122, 78, 110);
+  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 15, 132, 78, 110);
 
   GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, 311, 196, 304, 78);
   Label2 = MakeLabel(GroupBox7, "Label2", QStringLiteral("Konšt. symbol:"), 6, 14);
@@ -230,13 +230,13 @@ void TForm3::BuildTotalsAndButtons() {
   blue.setColor(QPalette::WindowText, Qt::blue);
   auto total = [&](QLabel*& caption, const char* captionName, const QString& text, QLabel*& amount,
                    const char* amountName, int y) {
-    caption = MakeLabel(this, captionName, text, 396, y);
+    caption = MakeLabel(this, captionName, text, 392, y);
     caption->setFont(bold);
     caption->adjustSize();
-    amount = MakeLabel(this, amountName, QStringLiteral("0 Sk"), 490, y);
+    amount = MakeLabel(this, amountName, QStringLiteral("0 Sk"), 502, y);
     amount->setFont(bold);
     amount->setPalette(blue);
-    amount->setFixedWidth(125);
+    amount->setFixedWidth(113);
   };
   total(Label12, "Label12", QStringLiteral("Spolu bez DPH:"), Label13, "Label13", 503);
   total(Label14, "Label14", QStringLiteral("DPH:"), Label15, "Label15", 515);
