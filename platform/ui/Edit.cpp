@@ -4,8 +4,24 @@
 
 #include <QList>
 
-QValidator::State Cp1250Validator::validate(QString& input, int&) const {
-  return CanEncodeCp1250(input) ? Acceptable : Invalid;
+QValidator::State Cp1250Validator::validate(QString& input, int& pos) const {
+  if (CanEncodeCp1250(input)) return Acceptable;
+  // Drop the foreign characters (a paste keeps the rest), keeping the cursor
+  // after the same kept characters.
+  QString kept;
+  int keptBeforeCursor = 0;
+  int index = 0;
+  for (char32_t codePoint : input.toUcs4()) {
+    const QString one = QString::fromUcs4(&codePoint, 1);
+    const bool beforeCursor = index < pos;
+    index += static_cast<int>(one.size());
+    if (!CanEncodeCp1250(one)) continue;
+    kept += one;
+    if (beforeCursor) keptBeforeCursor += static_cast<int>(one.size());
+  }
+  input = kept;
+  pos = keptBeforeCursor;
+  return Acceptable;
 }
 
 void Cp1250Validator::fixup(QString& input) const {

@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
-// Refuses any text holding a character outside cp1250. Usable on QLineEdit
-// and on editable QComboBox.
+// Drops every character outside cp1250 from what is typed or pasted (the
+// rest of a paste stays). Usable on QLineEdit and on editable QComboBox.
 class Cp1250Validator : public QValidator {
  public:
   using QValidator::QValidator;

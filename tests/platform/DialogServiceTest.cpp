@@ -91,6 +91,10 @@ TEST(EditTest, TypingAcceptsCp1250CharactersOnly) {
   Type(edit, QString::fromUtf8("ø"));
   Type(edit, QString::fromUtf8("ô"));
   EXPECT_EQ(edit.text(), QString::fromUtf8("Žilinaô"));
+  edit.setCursorPosition(1);
+  edit.insert(QString::fromUtf8("ø–€😀x"));  // a paste keeps what cp1250 holds
+  EXPECT_EQ(edit.text(), QString::fromUtf8("Ž–€xilinaô"));
+  EXPECT_EQ(edit.cursorPosition(), 4);
   edit.SetMaxLength(3);
   edit.clear();
   QTest::keyClicks(&edit, "12345");
