@@ -16,6 +16,7 @@
 #include "recording/Unit13.h"
 #include "small/Unit7.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
 #include <QFontMetrics>
@@ -487,6 +488,40 @@ TEST_F(EditorTest, EditModeLeavesCombosEmptyForUnknownTexts) {
       EXPECT_EQ(f.Button7->isVisible(), c.button7);
     });
   }
+}
+
+TEST_F(EditorTest, ButtonsOpenTheirWindowsModallyOrNot) {
+  WriteProfile("A", "41", "F");
+  const struct {
+    const char* button;
+    DialogService::Kind kind;
+    const char* window;
+  } cases[] = {
+      {"Button3", DialogService::Kind::Show, "Form5"},
+      {"Button4", DialogService::Kind::Modal, "VyberOdberatel"},
+      {"SpeedButton3", DialogService::Kind::Modal, "UctyPrehlad"},
+      {"SpeedButton4", DialogService::Kind::Modal, "Form16"},
+      {"SpeedButton2", DialogService::Kind::Show, "Form8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    OpenEditor([&](TForm3& f) {
+      auto* button = f.findChild<QAbstractButton*>(QString::fromLatin1(c.button));
+      ASSERT_NE(button, nullptr);
+      button->click();
+      EXPECT_TRUE(WasShown(c.kind, QString::fromLatin1(c.window)));
+    });
+  }
+  // "Zatvoriť" closes the editor, asking nothing.
+  bool openAfterClick = true;
+  DialogService::Instance().Reset();
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+    Form3->Button5->click();
+    openAfterClick = Form3->isVisible();
+  });
+  Form1->Vystavi1Click();
+  EXPECT_FALSE(openAfterClick);
+  EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
 }
 
 TEST_F(EditorTest, CalculatorButtonStartsCalcExeOrShowsTheCalculatorWindow) {
