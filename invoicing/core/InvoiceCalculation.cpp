@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t kCodeLength = 6;
 constexpr size_t kTextLength = 45;
-constexpr size_t kAmountLength = 9;   // price and quantity
+constexpr size_t kAmountLength = 9;  // price and quantity
 constexpr size_t kRateLength = 5;
 constexpr size_t kTotalLength = 15;
 
@@ -35,9 +35,7 @@ std::string PadTwoDecimals(const std::string& text) {
   return lastIsComma != secondLastIsComma ? text + "0" : text;
 }
 
-Currency TruncateToCents(Currency value) {
-  return Currency::FromRaw(value.Raw() - value.Raw() % 100);
-}
+Currency TruncateToCents(Currency value) { return Currency::FromRaw(value.Raw() - value.Raw() % 100); }
 
 Currency RoundToTenths(Currency value) {
   const int64_t fraction = value.Fraction();
@@ -102,7 +100,8 @@ int CalculateInvoice(InvoiceItemCells& cells, InvoiceItemArray& items, InvoiceTo
     ClearAmounts(item);
     if (row[2].empty() || row[3].empty() || row[4].empty()) continue;
     try {
-      for (int column = 2; column <= 4; ++column) row[static_cast<size_t>(column)] = PadTwoDecimals(row[static_cast<size_t>(column)]);
+      for (int column = 2; column <= 4; ++column)
+        row[static_cast<size_t>(column)] = PadTwoDecimals(row[static_cast<size_t>(column)]);
       const Currency price = StrToCurr(Head(row[2], kAmountLength));
       const Currency factor =
           Currency::FromExtended(StrToCurr(Head(row[3], kRateLength)).ToExtended() / 100 + 1);

@@ -17,8 +17,8 @@
 #include "Currency.h"
 
 struct InvoiceItem {
-  std::string Kod;   // item code, at most 6 characters
-  std::string Text;  // item text, the calculation keeps 45 characters
+  std::string Kod;      // item code, at most 6 characters
+  std::string Text;     // item text, the calculation keeps 45 characters
   Currency CenaBezDPH;  // unit price without VAT
   Currency DphFactor;   // 1 + rate/100; zero in a row that does not count
   Currency Mnozstvo;    // quantity

@@ -57,8 +57,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
 }
 
 // An edit's initial text stays, and is recorded, unless the user types over it.
-TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, int maxLength, int x,
-                int y, int width) {
+TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, int maxLength, int x, int y,
+                int width) {
   auto* edit = new TEdit(parent, QLatin1String(name));
   edit->SetMaxLength(maxLength);
   edit->SetText(initialText);
@@ -66,8 +66,8 @@ TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, i
   return edit;
 }
 
-QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items, bool editable,
-                        int x, int y, int width) {
+QComboBox* MakeComboBox(QWidget* parent, const char* name, const QStringList& items, bool editable, int x,
+                        int y, int width) {
   auto* combo = new QComboBox(parent);
   combo->setObjectName(QLatin1String(name));
   combo->setEditable(editable);
@@ -130,9 +130,10 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
 void TForm3::BuildTopBar() {
   GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, 4, 2, 611, 30);
   Label7 = MakeLabel(GroupBox4, "Label7", QStringLiteral("Druh faktúry:"), 8, 9);
-  ComboBox1 = MakeComboBox(GroupBox4, "ComboBox1",
-                           {QStringLiteral("Predfaktúra"), QStringLiteral("Faktúra"), QStringLiteral("Daňový doklad")},
-                           false, 84, 5, 120);
+  ComboBox1 = MakeComboBox(
+      GroupBox4, "ComboBox1",
+      {QStringLiteral("Predfaktúra"), QStringLiteral("Faktúra"), QStringLiteral("Daňový doklad")}, false, 84,
+      5, 120);
   Label1 = MakeLabel(GroupBox4, "Label1", QStringLiteral("číslo:"), 220, 9);
   Edit1 = MakeEdit(GroupBox4, "Edit1", {}, 14, 254, 6, 110);
   SpeedButton4 = MakeSpeedButton(GroupBox4, "SpeedButton4", QStringLiteral("…"), {}, 366, 5, 21, 21);
@@ -150,7 +151,8 @@ void TForm3::BuildSupplier() {
   Edit23 = MakeEdit(GroupBox2, "Edit23", QStringLiteral("IČ DPH"), 17, 6, 94, 145);
   Edit18 = MakeEdit(GroupBox2, "Edit18", QStringLiteral("Banka"), 17, 6, 114, 145);
   Edit20 = MakeEdit(GroupBox2, "Edit20", QStringLiteral("Číslo účtu"), 18, 153, 114, 122);
-  SpeedButton3 = MakeSpeedButton(GroupBox2, "SpeedButton3", QStringLiteral("…"), {}, 277, 114, 21, kEditHeight);
+  SpeedButton3 =
+      MakeSpeedButton(GroupBox2, "SpeedButton3", QStringLiteral("…"), {}, 277, 114, 21, kEditHeight);
 }
 
 void TForm3::BuildCustomer() {
@@ -169,12 +171,12 @@ void TForm3::BuildCustomer() {
 }
 
 void TForm3::BuildTerms() {
-  GroupBox3 = MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "), 4, 172, 304,
-                           102);
+  GroupBox3 =
+      MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "), 4, 172, 304, 102);
   Label6 = MakeLabel(GroupBox3, "Label6", QStringLiteral("Forma úhrady:"), 6, 17);
   ComboBox3 = MakeComboBox(GroupBox3, "ComboBox3",
-                           {QStringLiteral("Prevodný príkaz"), QStringLiteral("Hotovosť"), QStringLiteral("Dobierka"),
-                            QStringLiteral("Poštová poukážka")},
+                           {QStringLiteral("Prevodný príkaz"), QStringLiteral("Hotovosť"),
+                            QStringLiteral("Dobierka"), QStringLiteral("Poštová poukážka")},
                            false, 132, 13, 166);
   Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("Dátum vystavenia:"), 6, 39);
   Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 132, 36, 110);
@@ -185,12 +187,11 @@ void TForm3::BuildTerms() {
 
   GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, 311, 196, 304, 78);
   Label2 = MakeLabel(GroupBox7, "Label2", QStringLiteral("Konšt. symbol:"), 6, 14);
-  ComboBox2 = MakeComboBox(GroupBox7, "ComboBox2",
-                           {QStringLiteral("0008  - platby za tovar"),
-                            QStringLiteral("0058  - penále, popl. z omeškania"),
-                            QStringLiteral("0308  - platby za služby"),
-                            QStringLiteral("0498  - splátky úverov a pôžičiek ")},
-                           true, 90, 10, 208);
+  ComboBox2 = MakeComboBox(
+      GroupBox7, "ComboBox2",
+      {QStringLiteral("0008  - platby za tovar"), QStringLiteral("0058  - penále, popl. z omeškania"),
+       QStringLiteral("0308  - platby za služby"), QStringLiteral("0498  - splátky úverov a pôžičiek ")},
+      true, 90, 10, 208);
   // Two of the items are longer than the 30 characters one may type, so the
   // limit binds typing only; a chosen item shows whole.
   ComboBox2->lineEdit()->setValidator(new TypingLengthValidator(*ComboBox2, 30));
@@ -215,10 +216,10 @@ void TForm3::BuildGrid() {
   StringGrid1->SetSelectCellEvents(true);
 
   GroupBox5 = MakeGroupBox(this, "GroupBox5", {}, 574, 278, 41, 82);
-  SpeedButton1 = MakeSpeedButton(GroupBox5, "SpeedButton1", QStringLiteral("±"), QStringLiteral("Kalkulačka"), 8, 6,
-                                 25, 23);
-  SpeedButton2 = MakeSpeedButton(GroupBox5, "SpeedButton2", QStringLiteral("31"), QStringLiteral("Kalendár"), 8, 30,
-                                 25, 23);
+  SpeedButton1 = MakeSpeedButton(GroupBox5, "SpeedButton1", QStringLiteral("±"), QStringLiteral("Kalkulačka"),
+                                 8, 6, 25, 23);
+  SpeedButton2 = MakeSpeedButton(GroupBox5, "SpeedButton2", QStringLiteral("31"), QStringLiteral("Kalendár"),
+                                 8, 30, 25, 23);
   SpeedButton6 = MakeSpeedButton(GroupBox5, "SpeedButton6", QStringLiteral("✕"),
                                  QStringLiteral("Vymazanie položiek faktúry"), 8, 54, 25, 23);
 }

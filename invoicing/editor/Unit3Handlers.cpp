@@ -190,8 +190,8 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   SetProgramText(Edit21, record.OdberatelBanka, 17);
   SetProgramText(Edit22, record.OdberatelUcet, 18);
 
-  static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"), QStringLiteral("0308"),
-                                          QStringLiteral("0498")};
+  static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"),
+                                          QStringLiteral("0308"), QStringLiteral("0498")};
   const int symbol = static_cast<int>(symbolCodes.indexOf(record.KonstSymbol.left(4)));
   ComboBox2->setCurrentIndex(symbol);
   if (symbol < 0) ComboBox2->setEditText({});
@@ -200,7 +200,8 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
     for (int col = 0; col < kInvoiceItemColumns; ++col)
       StringGrid1->SetCells(col, row, record.Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col)]);
 
-  ComboBox3->setCurrentIndex(ComboBox3->findText(record.FormaPlatby, Qt::MatchExactly | Qt::MatchCaseSensitive));
+  ComboBox3->setCurrentIndex(
+      ComboBox3->findText(record.FormaPlatby, Qt::MatchExactly | Qt::MatchCaseSensitive));
 
   SetProgramText(Edit11, record.DatumVystavenia, 15);
   SetProgramText(Edit12, record.DatumPlatnosti, 15);
@@ -302,7 +303,8 @@ void TForm3::SpeedButton5Click() { RecalcInvoice(); }
 void TForm3::StringGrid1SetEditText(int col, int, const QString& value) {
   if (col != kTextColumn) return;
   QString count = QString::number(value.length());
-  if (QFontMetrics(font()).horizontalAdvance(value) > kLineWidthPixels) count += QStringLiteral("<Koniec riadku!>");
+  if (QFontMetrics(font()).horizontalAdvance(value) > kLineWidthPixels)
+    count += QStringLiteral("<Koniec riadku!>");
   StringGrid1->SetCells(kTextColumn, 0, kTextHeader + count);
 }
 

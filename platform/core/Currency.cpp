@@ -40,9 +40,7 @@ Currency operator-(Currency a, Currency b) {
   return Currency::FromRaw(difference);
 }
 
-Currency operator*(Currency a, Currency b) {
-  return Currency::FromExtended(a.ToExtended() * b.ToExtended());
-}
+Currency operator*(Currency a, Currency b) { return Currency::FromExtended(a.ToExtended() * b.ToExtended()); }
 
 Currency Currency::operator-() const {
   if (raw_ == std::numeric_limits<int64_t>::min()) throw EInvalidOp();
@@ -108,7 +106,8 @@ bool TryStrToCurr(const std::string& text, Currency& value) {
   const long kept = shift >= 0 ? size : size + shift;
   const unsigned __int128 limit = static_cast<unsigned __int128>(1) << 63;
   unsigned __int128 magnitude = 0;
-  for (long i = 0; i < kept; ++i) magnitude = magnitude * 10 + static_cast<unsigned>(digits[static_cast<size_t>(i)] - '0');
+  for (long i = 0; i < kept; ++i)
+    magnitude = magnitude * 10 + static_cast<unsigned>(digits[static_cast<size_t>(i)] - '0');
   for (long i = 0; i < shift && size > 0; ++i) magnitude *= 10;
   if (kept >= 0 && kept < size) {
     char roundDigit = digits[static_cast<size_t>(kept)];

@@ -57,11 +57,12 @@ class EditorTest : public AppWindowsFixture {
     WriteBytes(DataFile(name), cp1250::FromUtf8(text));
   }
 
-  void WriteProfile(const std::string& numbering, const std::string& lastNumber, const std::string& firstBox) {
-    WriteDataFile("nastav.cbi", {"[S1]", "ObchMeno=Tarvisk s.r.o.", "Ulica=Hlavná 1", "PSC=01001", "Mesto=Žilina",
-                                 "ICO=12345678", "DIC=2020123456", "ICDIC=SK2020123456"});
-    WriteDataFile("nastav_sys.cbi", {"[Cislovanie]", "cislo=" + numbering, "[Cislo_fakt]", "cislo=" + lastNumber,
-                                     "[First]", "FirstBox=" + firstBox});
+  void WriteProfile(const std::string& numbering, const std::string& lastNumber,
+                    const std::string& firstBox) {
+    WriteDataFile("nastav.cbi", {"[S1]", "ObchMeno=Tarvisk s.r.o.", "Ulica=Hlavná 1", "PSC=01001",
+                                 "Mesto=Žilina", "ICO=12345678", "DIC=2020123456", "ICDIC=SK2020123456"});
+    WriteDataFile("nastav_sys.cbi", {"[Cislovanie]", "cislo=" + numbering, "[Cislo_fakt]",
+                                     "cislo=" + lastNumber, "[First]", "FirstBox=" + firstBox});
   }
 
   // Opens the editor from the main menu and runs body while it is shown.
@@ -97,11 +98,13 @@ class EditorTest : public AppWindowsFixture {
   }
 
   static void TypeRow(TForm3& f, int row, const std::vector<QString>& cells) {
-    for (int col = 0; col < static_cast<int>(cells.size()); ++col) TypeIntoCell(f, col, row, cells[static_cast<size_t>(col)]);
+    for (int col = 0; col < static_cast<int>(cells.size()); ++col)
+      TypeIntoCell(f, col, row, cells[static_cast<size_t>(col)]);
   }
 
   static void SetRow(TForm3& f, int row, const std::vector<QString>& cells) {
-    for (int col = 0; col < static_cast<int>(cells.size()); ++col) f.StringGrid1->SetCells(col, row, cells[static_cast<size_t>(col)]);
+    for (int col = 0; col < static_cast<int>(cells.size()); ++col)
+      f.StringGrid1->SetCells(col, row, cells[static_cast<size_t>(col)]);
   }
 
   static bool WasShown(DialogService::Kind kind, const QString& name) {
@@ -358,7 +361,7 @@ TEST_F(EditorTest, NumberAlreadyRecordedWithTheSameKindIsAnnouncedIgnoringCase) 
   } cases[] = {
       {"a12", 1, "Upozornenie: Faktúra s číslom A12 už je v evidencii"},
       {"A12", 1, "Upozornenie: Faktúra s číslom A12 už je v evidencii"},
-      {"A12", 2, nullptr},   // another kind
+      {"A12", 2, nullptr},  // another kind
       {"b7", 0, "Upozornenie: Predfaktúra s číslom B7 už je v evidencii"},
       {"C1", 1, nullptr},
   };

@@ -20,10 +20,9 @@ TEST(PadTwoDecimalsTest, CompletesAmountTextsToTwoDecimals) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"12", "12,00"},   {"", ",00"},         {"12,5", "12,50"}, {"12,50", "12,50"},
-      {"12,555", "12,555"}, {"12,", "12,0"},  {",", ","},        {"-3", "-3,00"},
-      {"-3,2", "-3,20"}, {"12.5", "12.5,00"}, {"5", "5,00"},     {",5", ",50"},
-      {"abc", "abc,00"},
+      {"12", "12,00"}, {"", ",00"},   {"12,5", "12,50"}, {"12,50", "12,50"}, {"12,555", "12,555"},
+      {"12,", "12,0"}, {",", ","},    {"-3", "-3,00"},   {"-3,2", "-3,20"},  {"12.5", "12.5,00"},
+      {"5", "5,00"},   {",5", ",50"}, {"abc", "abc,00"},
   };
   for (const auto& c : cases) EXPECT_EQ(PadTwoDecimals(c.in), c.out) << '"' << c.in << '"';
 }
@@ -42,15 +41,34 @@ TEST(RoundToTenthsTest, FollowsTheTableAtEveryBorder) {
     const char* in;
     const char* out;
   } cases[] = {
-      {"1", "1"},          {"1,01", "1"},       {"1,04", "1"},       {"1,05", "1,1"},
-      {"1,14", "1,1"},     {"1,15", "1,2"},     {"1,44", "1,4"},     {"1,45", "1,5"},
-      {"1,84", "1,8"},     {"1,85", "1,9"},     {"1,94", "1,9"},     {"1,95", "2"},
-      {"1,99", "2"},       {"1,96", "2"},       {"0,04", "0"},       {"0,05", "0,1"},
+      {"1", "1"},
+      {"1,01", "1"},
+      {"1,04", "1"},
+      {"1,05", "1,1"},
+      {"1,14", "1,1"},
+      {"1,15", "1,2"},
+      {"1,44", "1,4"},
+      {"1,45", "1,5"},
+      {"1,84", "1,8"},
+      {"1,85", "1,9"},
+      {"1,94", "1,9"},
+      {"1,95", "2"},
+      {"1,99", "2"},
+      {"1,96", "2"},
+      {"0,04", "0"},
+      {"0,05", "0,1"},
       // Between whole hundredths the borders lie at 1/10000 precision.
-      {"0,0401", "0,1"},   {"0,1401", "0,2"},   {"0,9401", "1"},     {"0,99", "1"},
-      {"0,9901", "0,9901"}, {"0,9999", "0,9999"},
+      {"0,0401", "0,1"},
+      {"0,1401", "0,2"},
+      {"0,9401", "1"},
+      {"0,99", "1"},
+      {"0,9901", "0,9901"},
+      {"0,9999", "0,9999"},
       // Negative amounts mirror the table.
-      {"-0,05", "-0,1"},   {"-0,04", "0"},      {"-1,94", "-1,9"},   {"-1,95", "-2"},
+      {"-0,05", "-0,1"},
+      {"-0,04", "0"},
+      {"-1,94", "-1,9"},
+      {"-1,95", "-2"},
       {"-2,15", "-2,2"},
   };
   for (const auto& c : cases) EXPECT_EQ(Text(RoundToTenths(Amount(c.in))), c.out) << c.in;
@@ -62,10 +80,18 @@ TEST(RoundTotalTest, RoundsToWholeUnitsButLeavesHalves) {
     const char* rounded;
     const char* fraction;
   } cases[] = {
-      {"12,33", "12", "0,33"},     {"12,5", "12,5", "0,5"},       {"-12,5", "-12,5", "-0,5"},
-      {"12,51", "13", "0,51"},     {"12", "12", "0"},             {"12,4999", "12", "0,4999"},
-      {"12,5001", "13", "0,5001"}, {"100,7", "101", "0,7"},       {"-10,3", "-10", "-0,3"},
-      {"-10,7", "-11", "-0,7"},    {"-10,5001", "-11", "-0,5001"}, {"-10,4999", "-10", "-0,4999"},
+      {"12,33", "12", "0,33"},
+      {"12,5", "12,5", "0,5"},
+      {"-12,5", "-12,5", "-0,5"},
+      {"12,51", "13", "0,51"},
+      {"12", "12", "0"},
+      {"12,4999", "12", "0,4999"},
+      {"12,5001", "13", "0,5001"},
+      {"100,7", "101", "0,7"},
+      {"-10,3", "-10", "-0,3"},
+      {"-10,7", "-11", "-0,7"},
+      {"-10,5001", "-11", "-0,5001"},
+      {"-10,4999", "-10", "-0,4999"},
       {"0,0001", "0", "0,0001"},
   };
   for (const auto& c : cases) {
@@ -82,12 +108,20 @@ TEST(RoundingNoteTest, HasFourFormsAndIsEmptyWhenNothingWasRounded) {
     const char* fraction;
     std::string note;
   } cases[] = {
-      {"0,33", down + "0,33 Sk]"},   {"0,7", up + "0,30 Sk]"},     {"-0,3", up + "-0,30 Sk]"},
-      {"-0,7", down + "-0,30 Sk]"},  {"0,0001", down + "0,0001 Sk]"}, {"0,9999", up + "0,0001 Sk]"},
-      {"0,4999", down + "0,4999 Sk]"}, {"0,5001", up + "0,4999 Sk]"},
-      {"0", ""},  {"0,5", ""},  {"-0,5", ""},
+      {"0,33", down + "0,33 Sk]"},
+      {"0,7", up + "0,30 Sk]"},
+      {"-0,3", up + "-0,30 Sk]"},
+      {"-0,7", down + "-0,30 Sk]"},
+      {"0,0001", down + "0,0001 Sk]"},
+      {"0,9999", up + "0,0001 Sk]"},
+      {"0,4999", down + "0,4999 Sk]"},
+      {"0,5001", up + "0,4999 Sk]"},
+      {"0", ""},
+      {"0,5", ""},
+      {"-0,5", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(cp1250::ToUtf8(RoundingNote(Amount(c.fraction))), c.note) << c.fraction;
+  for (const auto& c : cases)
+    EXPECT_EQ(cp1250::ToUtf8(RoundingNote(Amount(c.fraction))), c.note) << c.fraction;
 }
 
 // A grid of item cells built from UTF-8 rows {code, text, price, rate, quantity}.
@@ -108,8 +142,8 @@ struct Calculation {
 Calculation Calculate(const std::vector<std::vector<std::string>>& rows) {
   Calculation calc;
   calc.cells = Cells(rows);
-  calc.result = CalculateInvoice(calc.cells, InvoiceItems, calc.totals,
-                                 [&](int row) { calc.badRows.push_back(row); });
+  calc.result =
+      CalculateInvoice(calc.cells, InvoiceItems, calc.totals, [&](int row) { calc.badRows.push_back(row); });
   return calc;
 }
 
@@ -160,7 +194,10 @@ TEST(CalculateInvoiceTest, TotalsAndNotesOfRoundedAndUnroundedTotals) {
       {{{"", "", "-10,33", "19", "1"}}, "-10,33 Sk", "-2,00 Sk", "-12,00 Sk", up + "-0,33 Sk]"},
       // Several rows: 2 x 4,15 at 20 % and 3 x 1,10 at 10 %.
       // VAT 1,99 rounds to 2,00, the total 13,60 up to 14.
-      {{{"", "", "4,15", "20", "2"}, {"", "", "1,1", "10", "3"}}, "11,60 Sk", "2,00 Sk", "14,00 Sk",
+      {{{"", "", "4,15", "20", "2"}, {"", "", "1,1", "10", "3"}},
+       "11,60 Sk",
+       "2,00 Sk",
+       "14,00 Sk",
        up + "0,40 Sk]"},
       // No counting row at all.
       {{}, "0,00 Sk", "0,00 Sk", "0,00 Sk", ""},
@@ -177,8 +214,8 @@ TEST(CalculateInvoiceTest, TotalsAndNotesOfRoundedAndUnroundedTotals) {
 }
 
 TEST(CalculateInvoiceTest, RowWithAnEmptyAmountCellDoesNotCountAndKeepsCodeAndText) {
-  Calculation calc = Calculate({{"A1", "Skrutka", "10,33", "19", "1"},
-                                {"B2", "Matica bez množstva", "5", "19", ""}});
+  Calculation calc =
+      Calculate({{"A1", "Skrutka", "10,33", "19", "1"}, {"B2", "Matica bez množstva", "5", "19", ""}});
   EXPECT_TRUE(calc.badRows.empty());
   EXPECT_EQ(calc.totals.TotalWithoutVatText, "10,33 Sk");
   const InvoiceItem& item = InvoiceItems[1];
@@ -193,7 +230,7 @@ TEST(CalculateInvoiceTest, RowWithAnEmptyAmountCellDoesNotCountAndKeepsCodeAndTe
 TEST(CalculateInvoiceTest, BadAmountsAreReportedPerRowAndTheOtherRowsStillCount) {
   Calculation calc = Calculate({{"A1", "", "10,33", "19", "1"},
                                 {"", "", "", "", ""},
-                                {"C3", "", "12.5", "19", "1"},   // a dot instead of the comma
+                                {"C3", "", "12.5", "19", "1"},  // a dot instead of the comma
                                 {"D4", "", "abc", "19", "1"},
                                 {"E5", "", "99999999", "0", "99999999"}});  // overflow
   EXPECT_EQ(calc.result, 0);
@@ -225,8 +262,8 @@ TEST(CalculateInvoiceTest, FailingMessageZeroesTheTotalsUntilALaterRowCounts) {
   EXPECT_EQ(totals.TotalWithVatText, "0,00 Sk");
   EXPECT_EQ(totals.TotalWithVat, Currency());
 
-  InvoiceItemCells laterRowCounts = Cells({{"", "", "10,33", "19", "1"}, {"", "", "x", "19", "1"},
-                                           {"", "", "100,7", "0", "1"}});
+  InvoiceItemCells laterRowCounts =
+      Cells({{"", "", "10,33", "19", "1"}, {"", "", "x", "19", "1"}, {"", "", "100,7", "0", "1"}});
   EXPECT_EQ(CalculateInvoice(laterRowCounts, InvoiceItems, totals, failingMessage), 0);
   EXPECT_EQ(totals.TotalWithoutVatText, "100,70 Sk") << "the first row's amounts were zeroed";
 }
@@ -250,8 +287,11 @@ TEST(CalculateInvoiceTest, TextsAreReadOnlyUpToTheirLimits) {
 }
 
 TEST(CalculateInvoiceTest, ItemsOfEarlierDocumentsDoNotLinger) {
-  Calculate({{"1", "a", "1", "19", "1"}, {"2", "b", "2", "19", "1"}, {"3", "c", "3", "19", "1"},
-             {"4", "d", "4", "19", "1"}, {"5", "e", "5", "19", "1"}});
+  Calculate({{"1", "a", "1", "19", "1"},
+             {"2", "b", "2", "19", "1"},
+             {"3", "c", "3", "19", "1"},
+             {"4", "d", "4", "19", "1"},
+             {"5", "e", "5", "19", "1"}});
   EXPECT_EQ(Text(InvoiceItems[4].Zaklad), "5");
   Calculate({{"1", "a", "1", "19", "1"}, {"2", "b", "2", "19", "1"}, {"3", "c", "3", "19", "1"}});
   for (int k : {3, 4}) {

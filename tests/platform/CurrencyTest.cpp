@@ -19,30 +19,65 @@ struct TextCase {
 
 TEST(CurrencyTest, CurrToStrGivesTheShortestForm) {
   const TextCase cases[] = {
-      {125000, "12,5"}, {190000, "19"}, {0, "0"}, {-32500, "-3,25"}, {1, "0,0001"},
-      {-1, "-0,0001"}, {123456, "12,3456"}, {-5000, "-0,5"},
-      {kMax, "922337203685477,5807"}, {kMin, "-922337203685477,5808"},
+      {125000, "12,5"},
+      {190000, "19"},
+      {0, "0"},
+      {-32500, "-3,25"},
+      {1, "0,0001"},
+      {-1, "-0,0001"},
+      {123456, "12,3456"},
+      {-5000, "-0,5"},
+      {kMax, "922337203685477,5807"},
+      {kMin, "-922337203685477,5808"},
   };
   for (const auto& c : cases) EXPECT_EQ(CurrToStr(Currency::FromRaw(c.raw)), c.text) << c.raw;
 }
 
 TEST(CurrencyTest, StrToCurrReadsDecimalCommaTexts) {
   const TextCase cases[] = {
-      {125000, "12,5"}, {190000, "19"}, {0, "0"}, {-32500, "-3,25"}, {70000, "  7  "},
-      {15000, "+1,5"}, {5000, ",5"}, {50000, "5,"}, {0, "-0"}, {1225000, "1,225E2"},
-      {1, "1e-4"}, {kMax, "922337203685477,5807"}, {kMin, "-922337203685477,5808"},
+      {125000, "12,5"},
+      {190000, "19"},
+      {0, "0"},
+      {-32500, "-3,25"},
+      {70000, "  7  "},
+      {15000, "+1,5"},
+      {5000, ",5"},
+      {50000, "5,"},
+      {0, "-0"},
+      {1225000, "1,225E2"},
+      {1, "1e-4"},
+      {kMax, "922337203685477,5807"},
+      {kMin, "-922337203685477,5808"},
       {123400, "0012,3400"},
       // Below 1/10000: the nearest, halves to even.
-      {0, "0,00005"}, {2, "0,00015"}, {2, "0,00025"}, {3, "0,000251"}, {-2, "-0,00025"},
+      {0, "0,00005"},
+      {2, "0,00015"},
+      {2, "0,00025"},
+      {3, "0,000251"},
+      {-2, "-0,00025"},
       {0, "0,000000000000000000000009"},
   };
   for (const auto& c : cases) EXPECT_EQ(StrToCurr(c.text).Raw(), c.raw) << c.text;
 }
 
 TEST(CurrencyTest, StrToCurrRejectsTextsThatAreNoAmount) {
-  const char* bad[] = {"",     " ",     "12.5", "12.5,00", "1 000", "abc", "1,2,3", "-",
-                       ",",    "12,5 Sk", "1E",  "E5",      "--1",   "922337203685477,5808",
-                       "-922337203685477,5809", "1E20", "99999999999999999999999"};
+  const char* bad[] = {"",
+                       " ",
+                       "12.5",
+                       "12.5,00",
+                       "1 000",
+                       "abc",
+                       "1,2,3",
+                       "-",
+                       ",",
+                       "12,5 Sk",
+                       "1E",
+                       "E5",
+                       "--1",
+                       "922337203685477,5808",
+                       "-922337203685477,5809",
+                       "1E20",
+                       "99999999999999999999999"};
   for (const char* text : bad) {
     Currency value = Currency::FromRaw(77);
     EXPECT_FALSE(TryStrToCurr(text, value)) << text;
@@ -71,8 +106,8 @@ TEST(CurrencyTest, ExtendedResultsRoundHalvesToEven) {
 
 TEST(CurrencyTest, ProductOfThreeAmountsIsRoundedOnce) {
   // 10,33 * 1,19 * 1 is 12,2927 exactly.
-  long double product = StrToCurr("10,33").ToExtended() * StrToCurr("1,19").ToExtended() *
-                        StrToCurr("1").ToExtended();
+  long double product =
+      StrToCurr("10,33").ToExtended() * StrToCurr("1,19").ToExtended() * StrToCurr("1").ToExtended();
   EXPECT_EQ(CurrToStr(Currency::FromExtended(product)), "12,2927");
   EXPECT_EQ(CurrToStr(StrToCurr("2,5") * StrToCurr("-0,1")), "-0,25");
   EXPECT_EQ(CurrToStr(StrToCurr("0,0001") * StrToCurr("0,5")), "0");
