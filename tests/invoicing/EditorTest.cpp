@@ -10,7 +10,7 @@
 #include "FormatSettings.h"
 #include "QtText.h"
 #include "editor/ItemGrid.h"
-#include "editor/SystemCalculator.h"
+#include "WindowsFunctions.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
 #include "recording/Unit13.h"

@@ -1,8 +1,7 @@
-// The system calculator the invoice editor starts: "calc.exe" in the Windows
-// directory. The Windows directory is C:\WINDOWS, and drive C: is the user's
-// home directory on this host, so the calculator is looked for as
-// ~/WINDOWS/calc.exe. Tests point the Windows directory elsewhere.
-// GUI thread only.
+// The Windows functions Tarvisk calls directly: the Windows directory and
+// starting a program (the system calculator). The Windows directory is
+// C:\WINDOWS, and drive C: is the user's home directory on this host, so it is
+// ~/WINDOWS. Tests point the Windows directory elsewhere. GUI thread only.
 #pragma once
 
 #include <QString>

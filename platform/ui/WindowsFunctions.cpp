@@ -1,4 +1,4 @@
-#include "editor/SystemCalculator.h"
+#include "WindowsFunctions.h"
 
 #include <QDir>
 #include <QProcess>
