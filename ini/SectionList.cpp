@@ -207,6 +207,8 @@ bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
   std::stable_sort(sorted.begin(), sorted.end(),
                    [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; });
 
+  // The losers are only marked during the walk and freed after it, so a
+  // handler that throws leaves every section in place with its lines.
   std::vector<bool> removed(static_cast<size_t>(count), false);
   bool any = false;
   int anchor = sorted[0];
@@ -221,8 +223,6 @@ bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
     if (earlier > later) SwapIntegers(earlier, later);
     if (onDuplicate && !onDuplicate((*this)[entry], SectionItems(earlier), SectionItems(later)))
       SwapIntegers(earlier, later);
-    delete SectionItems(later);
-    SetObject(later, nullptr);
     removed[static_cast<size_t>(later)] = true;
     anchor = earlier;
     any = true;
@@ -232,6 +232,9 @@ bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
   TStringList kept;
   for (int i = 0; i < count; ++i) {
     if (!removed[static_cast<size_t>(i)]) kept.Add((*this)[i], Objects(i));
+  }
+  for (int i = 0; i < count; ++i) {
+    if (removed[static_cast<size_t>(i)]) delete SectionItems(i);
   }
   const int updateDepth = UpdateDepth();
   static_cast<TStringList&>(*this) = std::move(kept);

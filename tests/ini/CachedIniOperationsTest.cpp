@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "IniTestSupport.h"
@@ -254,6 +255,29 @@ TEST_F(OperationsTest, DuplicateSectionHandlerCanKeepTheLaterOne) {
   EXPECT_EQ(names.Text(), "B\r\nA\r\n");  // the survivor keeps its place and its letter case
   EXPECT_EQ(ini.ReadString("a", "a", ""), "3");
   EXPECT_TRUE(ini.Modified);
+}
+
+TEST_F(OperationsTest, DuplicateSectionHandlerThatThrowsLeavesEverySectionWhole) {
+  mem_.files[kFile] = "[A]\r\na=1\r\n[a]\r\na=2\r\n[B]\r\nb=1\r\n[b]\r\nb=2\r\n";
+  TCachedIniFile ini("");
+  int calls = 0;
+  ini.OnDuplicateSection = [&](const std::string&, TSectionLines*, TSectionLines*) {
+    if (++calls == 2) throw std::runtime_error("handler failed");
+    return true;
+  };
+  EXPECT_THROW(ini.LoadFromFile(kFile), std::runtime_error);
+  // Nothing was removed, and every section still has its lines to read and write.
+  TStringList lines;
+  ini.GetStrings(lines);
+  EXPECT_EQ(lines.Text(), "[A]\r\na=1\r\n\r\n[a]\r\na=2\r\n\r\n[B]\r\nb=1\r\n\r\n[b]\r\nb=2\r\n\r\n");
+  ini.OnDuplicateSection = nullptr;
+  TStringList source;
+  source.Add("[C]");
+  source.Add("c=1");
+  ini.SetStrings(source);  // the next removal finishes the job
+  lines.Clear();
+  ini.GetStrings(lines);
+  EXPECT_EQ(lines.Text(), "[A]\r\na=1\r\n\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n\r\n");
 }
 
 TEST_F(OperationsTest, SetFileNameWritesTheOldFileFirst) {
