@@ -18,7 +18,8 @@
 // Writing creates the file, appends a missing section at the end (after one
 // empty line, the layout the engine writes) and a missing key at the end of
 // its section, and replaces the first matching key in place; every other
-// byte of the file stays as it was. A failed write throws EIniFileException
+// byte of the file stays as it was. A failed write, a read-only file (no
+// write permission) among them, throws EIniFileException
 // "Unable to write to <file>". Texts are cp1250; the file name is a host
 // path. One object per use; any thread, one at a time per file.
 #pragma once

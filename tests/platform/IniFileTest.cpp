@@ -145,6 +145,26 @@ TEST_F(IniFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheFile) {
   EXPECT_EQ(Read(), "[S1]\r\nObchMeno=Firma\r\n");
 }
 
+TEST_F(IniFileTest, ReadOnlyFileRaisesUnableToWriteAndStaysAsItWas) {
+  // The folder is writable, so only the file's own permission can stop the
+  // replacement; no write bit at all counts even for root.
+  Write("[ucet]\r\nbanka1=VUB\r\n");
+  namespace fs = std::filesystem;
+  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  try {
+    TIniFile(path_).WriteString("ucet", "banka1", "SLSP");
+    FAIL() << "no exception";
+  } catch (const EIniFileException& e) {
+    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path_);
+  }
+  EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\n");
+  EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+  TIniFile(path_).WriteString("ucet", "banka1", "SLSP");
+  EXPECT_EQ(Read(), "[ucet]\r\nbanka1=SLSP\r\n");
+}
+
 TEST_F(IniFileTest, WriteIntoAMissingFolderRaisesUnableToWrite) {
   const std::string missing = (dir_ / "no" / "ucty.cbi").string();
   EXPECT_THROW(TIniFile(missing).WriteString("ucet", "banka1", "x"), EIniFileException);
