@@ -35,7 +35,8 @@ TKontrolaDPH::TKontrolaDPH(QWidget* owner) : TFormBase(owner) {
   Button1->setGeometry(149, 262, 75, 25);
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
-  SetBorderStyle(TBorderStyle::Single);
+  // Unlike the other small windows it can be minimised.
+  SetBorderStyle(TBorderStyle::Single, /*minimizeButton=*/true);
 }
 
 void TKontrolaDPH::Button1Click() { Close(); }

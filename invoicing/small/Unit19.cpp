@@ -29,7 +29,8 @@ TForm19::TForm19(QWidget* owner) : TFormBase(owner) {
   Button1->setGeometry(231, 318, 75, 25);
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
-  SetBorderStyle(TBorderStyle::Single);
+  // Unlike the other small windows it can be minimised.
+  SetBorderStyle(TBorderStyle::Single, /*minimizeButton=*/true);
 }
 
 void TForm19::Button1Click() { Close(); }

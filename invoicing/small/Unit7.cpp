@@ -4,6 +4,7 @@
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -35,6 +36,10 @@ TForm7::TForm7(QWidget* owner) : TFormBase(owner) {
   SetCaption(QStringLiteral("Chyba...!"));
   SetClientSize(300, 151);
   SetBorderStyle(TBorderStyle::Single);
+  // The colour of menus, which shows wherever the background picture does not.
+  QPalette colours = palette();
+  colours.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
+  setPalette(colours);
 
   Image1 = new QLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));

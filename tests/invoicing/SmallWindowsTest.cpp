@@ -15,6 +15,7 @@
 #include "small/Unit8.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -155,6 +156,42 @@ TEST_F(SmallWindowsTest, TheManualCoversEveryMenuCommand) {
     ++commands;
   }
   EXPECT_GE(commands, 20);
+}
+
+// Captions, client areas and title-bar buttons: the manual and the VAT check
+// window can be minimised, the others offer the system menu only.
+TEST_F(SmallWindowsTest, FramesCaptionsAndTitleBarButtons) {
+  struct Frame {
+    TFormBase* form;
+    const char* caption;
+    int width, height;
+    bool minimize;
+  } frames[] = {
+      {Form7, "Chyba...!", 300, 151, false},    {Form10, "Licencia", 536, 294, false},
+      {Form12, "Kalkulačka", 151, 26, false},   {Form19, "Manuál", 536, 349, true},
+      {Form8, "Kalendár", 189, 153, false},     {KontrolaDPH, "Kontrola DPH", 372, 297, true},
+  };
+  for (const Frame& f : frames) {
+    SCOPED_TRACE(f.caption);
+    EXPECT_EQ(f.form->Caption(), QString::fromUtf8(f.caption));
+    EXPECT_EQ(f.form->ClientWidth(), f.width);
+    EXPECT_EQ(f.form->ClientHeight(), f.height);
+    const Qt::WindowFlags flags = f.form->windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
+    EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), f.minimize);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+  }
+}
+
+TEST_F(SmallWindowsTest, ErrorBoxHasTheColourOfMenus) {
+  // A menu colour of its own, so it cannot pass for the default window colour.
+  const QPalette original = QApplication::palette("QMenu");
+  QPalette menus = original;
+  menus.setColor(QPalette::Window, QColor(0x12, 0x34, 0x56));
+  QApplication::setPalette(menus, "QMenu");
+  TForm7 box;
+  QApplication::setPalette(original, "QMenu");
+  EXPECT_EQ(box.palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 }
 
 TEST_F(SmallWindowsTest, VatCheckWindowIsBuiltButNothingOpensIt) {
