@@ -103,13 +103,13 @@ int CalculateInvoice(InvoiceItemCells& cells, InvoiceItemArray& items, InvoiceTo
       for (int column = 2; column <= 4; ++column)
         row[static_cast<size_t>(column)] = PadTwoDecimals(row[static_cast<size_t>(column)]);
       const Currency price = StrToCurr(Head(row[2], kAmountLength));
-      const Currency factor =
-          Currency::FromExtended(StrToCurr(Head(row[3], kRateLength)).ToExtended() / 100 + 1);
+      // rate / 100 + 1, on the count of 1/10000 so that a half stays exact.
+      const Currency factor = Currency::FromTenThousandths(
+          StrToCurr(Head(row[3], kRateLength)).Raw() / 100.0L + Currency::kScale);
       const Currency quantity = StrToCurr(Head(row[4], kAmountLength));
       const Currency base = price * quantity;
       // The amount with VAT is one product, rounded once.
-      const Currency withVat =
-          Currency::FromExtended(price.ToExtended() * factor.ToExtended() * quantity.ToExtended());
+      const Currency withVat = Product(price, factor, quantity);
       // Sum into locals first so a failing row adds nothing.
       const Currency totalWithoutVat = totals.TotalWithoutVat + base;
       const Currency totalWithVat = totals.TotalWithVat + withVat;

@@ -16,10 +16,11 @@ std::string InvalidFloatMessage(const std::string& text) {
 
 }  // namespace
 
-Currency Currency::FromExtended(long double value) {
+Currency Currency::FromExtended(long double value) { return FromTenThousandths(value * kScale); }
+
+Currency Currency::FromTenThousandths(long double scaled) {
   // nearbyintl follows the current rounding mode, which is round-to-nearest-even
   // unless someone changed it; do the same explicitly to be independent of it.
-  long double scaled = value * kScale;
   if (!std::isfinite(scaled)) throw EInvalidOp();
   long double whole = std::floor(scaled);
   long double rest = scaled - whole;
@@ -40,7 +41,17 @@ Currency operator-(Currency a, Currency b) {
   return Currency::FromRaw(difference);
 }
 
-Currency operator*(Currency a, Currency b) { return Currency::FromExtended(a.ToExtended() * b.ToExtended()); }
+// The counts multiply exactly while the product stays below 2^64 (the long
+// double mantissa), and one correctly rounded division then lands exactly on
+// any half.
+Currency operator*(Currency a, Currency b) {
+  return Currency::FromTenThousandths(static_cast<long double>(a.raw_) * b.raw_ / Currency::kScale);
+}
+
+Currency Product(Currency a, Currency b, Currency c) {
+  constexpr long double kScaleSquared = static_cast<long double>(Currency::kScale) * Currency::kScale;
+  return Currency::FromTenThousandths(static_cast<long double>(a.Raw()) * b.Raw() * c.Raw() / kScaleSquared);
+}
 
 Currency Currency::operator-() const {
   if (raw_ == std::numeric_limits<int64_t>::min()) throw EInvalidOp();

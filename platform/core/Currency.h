@@ -33,6 +33,10 @@ class Currency {
   }
   // Rounds to the nearest 1/10000, halves to even; EInvalidOp when out of range.
   static Currency FromExtended(long double value);
+  // The same for a value already counted in 1/10000. Products are formed on
+  // the counts, so an exact half stays exact and rounds to even; the detour
+  // over units (count / 10000, which binary cannot hold) would blur it.
+  static Currency FromTenThousandths(long double count);
 
   constexpr int64_t Raw() const { return raw_; }
   long double ToExtended() const { return static_cast<long double>(raw_) / kScale; }
@@ -54,6 +58,9 @@ class Currency {
  private:
   int64_t raw_ = 0;
 };
+
+// a * b * c evaluated as one product and rounded once to 1/10000.
+Currency Product(Currency a, Currency b, Currency c);
 
 // Shortest text: no trailing zeros, no decimal separator for whole amounts.
 std::string CurrToStr(Currency value);

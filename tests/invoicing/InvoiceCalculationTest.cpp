@@ -199,6 +199,9 @@ TEST(CalculateInvoiceTest, TotalsAndNotesOfRoundedAndUnroundedTotals) {
        "2,00 Sk",
        "14,00 Sk",
        up + "0,40 Sk]"},
+      // 5,85 x 1,3 at 19 %: the amount with VAT 9,04995 is an exact half
+      // and rounds to even, 9,05; the VAT amount 1,45 then rounds up to 1,50.
+      {{{"", "", "5,85", "19", "1,3"}}, "7,60 Sk", "1,50 Sk", "9,00 Sk", down + "0,10 Sk]"},
       // No counting row at all.
       {{}, "0,00 Sk", "0,00 Sk", "0,00 Sk", ""},
   };
@@ -284,6 +287,13 @@ TEST(CalculateInvoiceTest, TextsAreReadOnlyUpToTheirLimits) {
   EXPECT_EQ(big.totals.TotalWithoutVatText, "1234567890123,40 Sk");
   EXPECT_EQ(Text(big.totals.TotalWithoutVat), "1234567890123,4");
   EXPECT_EQ(big.totals.TotalWithVatText, "1234567890123,00 Sk");
+}
+
+TEST(CalculateInvoiceTest, FactorsOnAnExactHalfRoundToEven) {
+  // Rates of 0,225 and 0,275 give 1,00225 and 1,00275.
+  Calculate({{"", "", "1", "0,225", "1"}, {"", "", "1", "0,275", "1"}});
+  EXPECT_EQ(Text(InvoiceItems[0].DphFactor), "1,0022");
+  EXPECT_EQ(Text(InvoiceItems[1].DphFactor), "1,0028");
 }
 
 TEST(CalculateInvoiceTest, ItemsOfEarlierDocumentsDoNotLinger) {

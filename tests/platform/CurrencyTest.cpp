@@ -113,6 +113,27 @@ TEST(CurrencyTest, ProductOfThreeAmountsIsRoundedOnce) {
   EXPECT_EQ(CurrToStr(StrToCurr("0,0001") * StrToCurr("0,5")), "0");
 }
 
+TEST(CurrencyTest, ProductsLandingOnAnExactHalfRoundToEven) {
+  const struct {
+    const char* a;
+    const char* b;
+    const char* product;
+  } cases[] = {
+      {"71,185", "18,31", "1303,3974"},     // 1303,39735
+      {"78,69", "18,045", "1419,961"},      // 1419,96105
+      {"-38,6004", "29,875", "-1153,187"},  // -1153,18695
+      {"4,2772", "80,875", "345,9186"},     // 345,91855
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CurrToStr(StrToCurr(c.a) * StrToCurr(c.b)), c.product) << c.a << " * " << c.b;
+
+  // Three amounts: 0,01 * 1,1 * 0,55 is 0,00605; 5,85 * 1,19 * 1,3 is 9,04995.
+  EXPECT_EQ(CurrToStr(Product(StrToCurr("0,01"), StrToCurr("1,1"), StrToCurr("0,55"))), "0,006");
+  EXPECT_EQ(CurrToStr(Product(StrToCurr("5,85"), StrToCurr("1,19"), StrToCurr("1,3"))), "9,05");
+  EXPECT_EQ(CurrToStr(Product(StrToCurr("10,33"), StrToCurr("1,19"), StrToCurr("1"))), "12,2927");
+  EXPECT_THROW(Product(StrToCurr("100000"), StrToCurr("100000"), StrToCurr("100000")), EInvalidOp);
+}
+
 TEST(CurrencyTest, SumsAndDifferencesAreExact) {
   EXPECT_EQ(CurrToStr(StrToCurr("0,1") + StrToCurr("0,2")), "0,3");
   EXPECT_EQ(CurrToStr(StrToCurr("12,33") - StrToCurr("12")), "0,33");
