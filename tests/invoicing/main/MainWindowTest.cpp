@@ -9,13 +9,41 @@
 #include "FormBase.h"
 #include "QtText.h"
 #include "main/Unit1.h"
+#include "addressbook/HladajFirmu.h"
+#include "addressbook/Unit5.h"
+#include "addressbook/Unit9.h"
+#include "addressbook/VyberOdberatel.h"
+#include "backup/Unit38.h"
+#include "backup/Unit39.h"
+#include "backup/Unit40.h"
+#include "backup/Unit41.h"
+#include "bank/Unit21.h"
+#include "bank/Unit22.h"
+#include "bank/Unit42.h"
+#include "export/Unit33.h"
+#include "lists/Unit16.h"
+#include "lists/Unit17.h"
+#include "lists/Unit26.h"
 #include "print/Unit14.h"
+#include "print/Unit18.h"
 #include "print/Unit6.h"
+#include "received/Unit29.h"
+#include "received/Unit30.h"
+#include "recording/Unit11.h"
+#include "recording/Unit13.h"
 #include "reports/Unit34.h"
 #include "reports/Unit35.h"
 #include "reports/Unit36.h"
 #include "settings/NastavFakt.h"
+#include "settings/SadzbyDPH.h"
 #include "settings/Unit37.h"
+#include "settings/Unit4.h"
+#include "small/Unit10.h"
+#include "small/Unit12.h"
+#include "small/Unit15.h"
+#include "small/Unit19.h"
+#include "small/Unit7.h"
+#include "small/Unit8.h"
 
 #include <QAction>
 #include <QApplication>
@@ -254,6 +282,53 @@ TEST_F(MainWindowTest, StartUpCreatesTheLongLivedWindowsHiddenAndNoOnDemandOne) 
   EXPECT_EQ(names, expected);
   EXPECT_EQ(names.size() + reports.size(), 36);
   EXPECT_TRUE(Form14 && Form6 && Form34 && Form35 && Form36);
+}
+
+TEST_F(MainWindowTest, EveryLongLivedWindowHasItsCaptionTyposIncluded) {
+  StartWith({});
+  // The report forms carry no caption of their own, the entry box has none.
+  const std::pair<TFormBase*, const char*> windows[] = {
+      {Form1, "Bravik Tarvisk v 1.3"},
+      {Form4, "Nastavenie Tvojho profilu"},
+      {Form7, "Chyba...!"},
+      {Form8, "Kalendár"},
+      {Form10, "Licencia"},
+      {Form12, "Kalkulačka"},
+      {Form13, "Zaevidovanie faktúry"},
+      {Form14, ""},
+      {Form16, "Vystavené faktúry"},
+      {Form17, "Všetky vystavé faktúry"},
+      {Form6, ""},
+      {FormVPD, "Vystavenie príjmové dokladu"},
+      {KontrolaDPH, "Kontrola DPH"},
+      {Form19, "Manuál"},
+      {Form5, "Adresár firiem"},
+      {Form9, "Adresár firiem"},
+      {Form11, ""},
+      {NastavFakt, "Nastavenie textov faktúr"},
+      {FaktUcty, "Nastavenie banových účtov"},
+      {UctyPrehlad, "Prehľad účtov"},
+      {VyberOdberatel, "Výber odberateľa"},
+      {HladajFirmu, "Vyhladanie firmy"},
+      {VyhladajFakturu, "Vyhľadanie faktúry podľa mena odberateľa"},
+      {VsetkyPrijate, "Všetky prijaté"},
+      {VyhlPrij, "Vyhľadávanie prijatých faktúr"},
+      {SadzbyDPH, "Sadzby DPH"},
+      {ExportRTF, "Export "},
+      {Form34, ""},
+      {Form35, ""},
+      {Form36, ""},
+      {Form37, "Nastavenie fontu pre tlač"},
+      {Form38, "Zálohovanie dát"},
+      {Form39, "Načítavanie zálohy"},
+      {Form40, "Obnova dát zo zálohy"},
+      {Form41, "Vymazanie databáz"},
+      {Form42, "Zoznam bánk a ich kódov"},
+  };
+  for (const auto& [window, caption] : windows) {
+    ASSERT_NE(window, nullptr) << caption;
+    EXPECT_EQ(window->Caption(), QString::fromUtf8(caption)) << window->objectName().toStdString();
+  }
 }
 
 TEST_F(MainWindowTest, MainWindowIsTheFixedBarOfTheProgram) {
