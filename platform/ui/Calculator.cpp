@@ -28,7 +28,11 @@ bool Calculator::Format(long double value, std::string& text) {
                                  kMaxDigits - integerDigits);
   if (ec != std::errc()) return false;
   std::string result(buffer, end);
-  if (result.find('.') != std::string::npos) {
+  // Rounding to the digits left can carry into a sixteenth integer digit
+  // (999999999999999,7 gives 1000000000000000): too long to show.
+  const size_t point = result.find('.');
+  if (CountDigits(result.substr(0, point)) > kMaxDigits) return false;
+  if (point != std::string::npos) {
     while (result.back() == '0') result.pop_back();
     if (result.back() == '.') result.pop_back();
   }

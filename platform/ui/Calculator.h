@@ -5,7 +5,7 @@
 // Numbers are evaluated in long double and shown with the decimal comma, no
 // digit grouping and no trailing zeros (12,5; 50; -3,25), at most 15
 // significant digits so binary noise never shows (0,1 + 0,2 gives 0,3).
-// A division by zero or a result of 15 or more integer digits puts the
+// A division by zero or a result of more than 15 integer digits puts the
 // calculator into an error state that only Clear (or a new number) leaves.
 #pragma once
 

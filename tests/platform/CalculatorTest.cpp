@@ -73,6 +73,12 @@ TEST(Calculator, DivisionByZeroShowsErrorUntilANewNumber) {
 
 TEST(Calculator, OverflowIsAnErrorNotAGarbledNumber) {
   EXPECT_EQ(Press("999999999999999*10="), Calculator::ErrorText());
+  // Rounded to fifteen digits the result would need a sixteenth.
+  EXPECT_EQ(Press("999999999999999+0,9="), Calculator::ErrorText());
+  std::string text;
+  EXPECT_FALSE(Calculator::Format(999999999999999.7L, text));
+  ASSERT_TRUE(Calculator::Format(999999999999999.0L, text));
+  EXPECT_EQ(text, "999999999999999");
 }
 
 TEST(Calculator, StartsFromTheEditValue) {
