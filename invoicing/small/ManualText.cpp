@@ -91,6 +91,10 @@ Pri automatickom číslovaní program navrhne pre novú faktúru číslo
 o jedna väčšie, než má naposledy zaevidovaný doklad. Funguje to,
 keď je číslo celé číslo (napr. 2005001); číslo s lomkou alebo
 písmenami program ponúkne nezmenené a upravíte ho ručne.
+Pozor: za naposledy zaevidovaný sa považuje aj starší doklad, ktorý
+ste opravili a znovu zaevidovali. Po takej oprave program navrhne
+číslo o jedna väčšie než číslo opraveného dokladu, ktoré už môže
+byť obsadené; navrhnuté číslo preto skontrolujte.
 
 
 4. VYSTAVENIE FAKTÚRY
@@ -139,6 +143,10 @@ s DPH sa orežú na celé halierové sumy, DPH sa zaokrúhli na desiatky
 halierov a celková suma na celé koruny (suma končiaca na ,50 sa
 nezaokrúhľuje). Pod súčtami sa ukáže veta o tom, o koľko a ktorým
 smerom bola suma zaokrúhlená.
+Keď dopíšete riadok, presuňte sa na iné políčko (alebo stlačte
+tlačidlo prepočítania) skôr, než stlačíte "Zaeviduj..." alebo
+"Tlačiť...": tieto tlačidlá kontrolujú sumu z posledného prepočtu
+a pri nulovej sume ohlásia "Faktúrovaná suma je 0,- Sk...!".
 
 Tlačidlo na vymazanie položiek vyprázdni celú tabuľku položiek.
 Tlačidlo "Zatvoriť" zatvorí okno bez otázky: čo ste nezaevidovali,
@@ -154,9 +162,12 @@ doklad rovnakého druhu s rovnakým číslom už nie je zaevidovaný,
 a ak áno, upozorní Vás.
 
 V okne "Zaevidovanie faktúry" vidíte číslo dokladu a sumu s DPH.
+Ak doklad s týmto číslom už v evidencii je (aj iného druhu), okno
+ukáže upozornenie, že údaje na faktúre (predfaktúre) budú prepísané.
   - "Zaevidovať" uloží doklad pod jeho číslom a zapamätá si toto
     číslo ako posledné vystavené. Potom sa ukáže potvrdenie
-    "Faktúra (predfaktúra) bola zaevidovaná...".
+    "Faktúra (predfaktúra) bola zaevidovaná..."; zatvoríte ho
+    tlačidlom "Ok".
   - "Zrušiť evidenciu" sa vráti do faktúry a nič neuloží.
 
 Doklad je určený iba svojím číslom (na veľkosti písmen nezáleží).
@@ -167,6 +178,9 @@ ponechať oba doklady, dajte novému iné číslo.
 Opravu dokladu urobíte tak, že ho otvoríte zo zoznamu (kapitola 7),
 zmeníte a stlačíte "Upraviť". Doklad sa prepíše na svojom mieste.
 Ak v úprave zmeníte číslo, vznikne nový doklad a starý ostane.
+Ak ste doklad otvorili zo zoznamu Všetky vydané, po zaevidovaní
+sa zoznam zatvorí spolu s oknom faktúry; pri ďalšom otvorení
+ukáže aj zmenený doklad.
 
 
 6. TLAČ FAKTÚRY A PRÍJMOVÝ DOKLAD
@@ -208,8 +222,13 @@ ktorú ste dostali od dodávateľa: Vaše poradové číslo, číslo faktúry
 dodávateľa, druh, dodávateľa (aj výberom z adresára), sumu bez DPH,
 DPH, spolu, dátum vystavenia, splatnosť, dátum zaplatenia
 a poznámku. Povinné údaje sú poradové číslo, číslo faktúry,
-dodávateľ a suma; bez nich program doklad neuloží. Sumu spolu
-program doplní ako súčet sumy bez DPH a DPH.
+dodávateľ, cena bez DPH, DPH a suma spolu; ak niektorý chýba,
+program ohlási chybu a doklad neuloží. Keď opustíte políčko DPH
+a cena bez DPH aj DPH sú vyplnené, program doplní sumu spolu ako
+ich súčet; sumu spolu môžete aj prepísať.
+Pozor: pri novej faktúre sa druh vráti na "Predfaktúra" vždy, keď
+sa do okna vrátite z iného okna (výber z adresára, chybové hlásenie).
+Druh preto skontrolujte tesne pred stlačením "Zaevidovať".
 
 Faktúry - Všetky prijaté ukáže všetky prijaté faktúry so súčtom za
 faktúry a za predfaktúry. Dvojklikom otvoríte faktúru na úpravu
@@ -217,8 +236,8 @@ faktúry a za predfaktúry. Dvojklikom otvoríte faktúru na úpravu
 po potvrdení zmažete a tlačidlom Tlačiť vytlačíte zoznam.
 
 Faktúry - Vyhľadať prijatú nájde prijaté faktúry podľa časti mena
-dodávateľa. Výsledok je len na prezeranie; dvojklikom otvoríte
-faktúru na úpravu.
+dodávateľa. Z výsledku nemožno tlačiť ani mazať; dvojklikom,
+klávesom Enter alebo tlačidlom "Vybrať" otvoríte faktúru na úpravu.
 
 
 9. ADRESÁR FIRIEM
@@ -285,24 +304,28 @@ Zálohujte pravidelne, najmä pred obnovou zo zálohy a pred
 vymazaním databáz.
 
 Vytvorenie zálohy (Zálohovanie - Vytvoriť zálohu):
-  1. V zozname adresárov vyberte disk a adresár zálohy (dvojklik
-     adresár otvorí). Nový podadresár vytvoríte tak, že napíšete
-     jeho meno a stlačíte "Vytvoriť podadresár  a nastaviť".
+  1. V zozname adresárov vyberte disk a otvorte adresár zálohy
+     dvojklikom (jedno kliknutie adresár len označí; záloha sa
+     uloží do otvoreného adresára). Nový podadresár vytvoríte tak,
+     že napíšete jeho meno a stlačíte "Vytvoriť podadresár  a
+     nastaviť"; nový podadresár sa hneď otvorí.
   2. Doplňte komentár (program navrhne "Záloha zo dňa" a dátum).
   3. Stlačte "Vytvoriť zálohu". Do adresára sa skopíruje všetkých
      šesť dátových súborov a súbor zaldat.dat s komentárom.
 
-Otvorenie zálohy (Zálohovanie - Otvoriť zálohu): vyberte adresár
-so zálohou a stlačte "Otvoriť zálohu". Program potom pracuje so
+Otvorenie zálohy (Zálohovanie - Otvoriť zálohu): otvorte adresár
+so zálohou dvojklikom a stlačte "Otvoriť zálohu". Program potom pracuje so
 súbormi zálohy namiesto aktuálnych údajov: zoznamy ukazujú údaje
 zálohy a všetko, čo uložíte, sa uloží do zálohy. Kým je záloha
 otvorená, na panele nástrojov je šieste tlačidlo. Zálohu zatvoríte
 ním alebo cez Zálohovanie - Zatvoriť zálohu; program sa vráti
 k aktuálnym údajom.
 
-Obnova zo zálohy (Zálohovanie - Obnoviť zo zálohy): vyberte
-adresár so zálohou, stlačte "Obnoviť" a potvrďte. Súbory zálohy
-prepíšu aktuálne údaje; pôvodné údaje sa nenávratne stratia.
+Obnova zo zálohy (Zálohovanie - Obnoviť zo zálohy): otvorte
+adresár so zálohou dvojklikom, stlačte "Obnoviť" a potvrďte.
+Súbory zálohy prepíšu aktuálne údaje; pôvodné údaje sa nenávratne
+stratia. Ak je práve otvorená iná záloha, prepíšu sa súbory tejto
+otvorenej zálohy.
 
 Program prijme len úplnú zálohu: adresár musí obsahovať všetkých
 šesť dátových súborov aj súbor zaldat.dat.
@@ -315,12 +338,21 @@ nie je možné vrátiť - urobte si predtým zálohu.
 
 14. KALKULAČKA A KALENDÁR
 
-V okne faktúry sú tlačidlá Kalkulačka a Kalendár. Kalkulačka má
-políčko s tlačidlom, ktoré rozbalí kalkulačku: číslice, desatinná
-čiarka, +, -, x, /, = a C (vymazanie). Výsledok po "=" sa zapíše
-do políčka. Kalkulačku ovládate aj klávesnicou; Esc ju zatvorí
-bez zmeny. Kalendár slúži na pozretie dátumu; dátum do faktúry
-napíšte sami.
+V okne faktúry sú tlačidlá Kalkulačka a Kalendár.
+
+Tlačidlo Kalkulačka spustí kalkulačku systému Windows (calc.exe
+v adresári Windows), ak ju nájde; inak otvorí malé okno
+"Kalkulačka". To má políčko s tlačidlom, ktoré rozbalí kalkulačku:
+číslice, desatinná čiarka, +, −, ×, ÷, = a C (vymazanie). Výsledok
+po "=" sa zapíše do políčka a ostane tam aj po zatvorení okna.
+Kalkulačku rozbalíte aj klávesom F4 alebo Alt+šípka dole
+a ovládate ju klávesnicou: číslice, čiarka (aj bodka), + - * /,
+Enter alebo = vypočíta výsledok, Delete, Backspace alebo C vymaže,
+Esc ju zatvorí bez zmeny políčka. Delenie nulou ukáže "Chyba".
+
+Kalendár slúži na pozretie dátumu. Otvorí sa na januári 2005;
+na iný mesiac prejdete šípkami v jeho hlavičke. Dátum do faktúry
+napíšte sami. Kalkulačka ani kalendár do faktúry nič nezapíšu.
 
 
 15. DÁTOVÉ SÚBORY A DOBRÉ RADY
