@@ -116,7 +116,14 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xBF, 0xCE, 0xD6));  // 14077631, BGR D6CEBF
   setPalette(pal);
-  setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+  // MS Sans Serif is a Windows font. Where it is missing, a sans of about its
+  // width keeps the captions, the grid headers and the rounding note inside
+  // their fixed places; the host's default sans is far wider.
+  QFont windowFont;
+  windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
+                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
+  windowFont.setPointSize(8);
+  setFont(windowFont);
 
   BuildTopBar();
   BuildSupplier();
@@ -173,17 +180,17 @@ void TForm3::BuildCustomer() {
 void TForm3::BuildTerms() {
   GroupBox3 =
       MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "), 4, 172, 304, 102);
-  Label6 = MakeLabel(GroupBox3, "Label6", QStringLiteral("Forma úhrady:"), 6, 17);
+  Label6 = MakeLabel(GroupBox3, "Label6", QStringLiteral("Forma úhrady:"), 6, 19);
   ComboBox3 = MakeComboBox(GroupBox3, "ComboBox3",
                            {QStringLiteral("Prevodný príkaz"), QStringLiteral("Hotovosť"),
                             QStringLiteral("Dobierka"), QStringLiteral("Poštová poukážka")},
-                           false, 132, 13, 166);
-  Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("Dátum vystavenia:"), 6, 39);
-  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 132, 36, 110);
-  Label4 = MakeLabel(GroupBox3, "Label4", QStringLiteral("Dátum splatnosti:"), 6, 60);
-  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 15, 132, 57, 110);
-  Label5 = MakeLabel(GroupBox3, "Label5", QStringLiteral("Dátum zdan. plnenia:"), 6, 81);
-  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 15, 132, 78, 110);
+                           false, 132, 15, 166);
+  Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("Dátum vystavenia:"), 6, 40);
+  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 132, 37, 110);
+  Label4 = MakeLabel(GroupBox3, "Label4", QStringLiteral("Dátum splatnosti:"), 6, 61);
+  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 15, 132, 58, 110);
+  Label5 = MakeLabel(GroupBox3, "Label5", QStringLiteral("Dátum zdan. plnenia:"), 6, 82);
+  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 15, 132, 79, 110);
 
   GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, 311, 196, 304, 78);
   Label2 = MakeLabel(GroupBox7, "Label2", QStringLiteral("Konšt. symbol:"), 6, 14);

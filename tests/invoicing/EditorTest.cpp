@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFile>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -232,6 +233,25 @@ TEST_F(EditorTest, TextColumnHeaderCountsTheCharactersOfTheEditedCell) {
 
     f.SpeedButton5->click();
     EXPECT_EQ(InvoiceItems[1].Text, std::string(45, 'W'));
+  });
+}
+
+TEST_F(EditorTest, RoundingNoteAndCountHeaderFitTheirPlaces) {
+  // Without MS Sans Serif the window takes a sans of about its width; the
+  // host's default sans would cut the note's end and the count.
+  const bool narrowSansInstalled =
+      QFontDatabase::hasFamily("MS Sans Serif") || QFontDatabase::hasFamily("Arial") ||
+      QFontDatabase::hasFamily("Liberation Sans") || QFontDatabase::hasFamily("Nimbus Sans");
+  if (!narrowSansInstalled) GTEST_SKIP() << "no sans of MS Sans Serif's width on this host";
+  WriteProfile("A", "41", "F");
+  OpenEditor([&](TForm3& f) {
+    const QFontMetrics metrics(f.Label16->font());
+    for (const char* fraction : {"0,33", "0,67", "-0,33", "-0,67"}) {
+      const QString note = ToQString(RoundingNote(StrToCurr(fraction)));
+      EXPECT_LE(metrics.horizontalAdvance(note), f.Label16->width()) << note.toStdString();
+    }
+    const QString header = kTextHeader + "45<Koniec riadku!>";
+    EXPECT_LE(QFontMetrics(f.StringGrid1->font()).horizontalAdvance(header), f.StringGrid1->ColWidth(1));
   });
 }
 
