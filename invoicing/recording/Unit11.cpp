@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "main/Unit1.h"
 #include "recording/Unit13.h"
+#include "small/WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -13,6 +14,7 @@ TForm11* Form11 = nullptr;
 
 TForm11::TForm11(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form11"));
+  setFont(ClassicWindowFont());
   SetCaption(QString());
   SetClientSize(264, 173);
 

@@ -9,6 +9,7 @@
 #include "main/Unit1.h"
 #include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
+#include "small/WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 
 TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form13"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Zaevidovanie faktúry"));
   SetClientSize(259, 189);
 

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "main/Unit1.h"
 #include "small/SmallTexts.h"
+#include "small/WindowFont.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@ TForm10* Form10 = nullptr;
 
 TForm10::TForm10(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form10"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Licencia"));
   SetClientSize(536, 294);
 

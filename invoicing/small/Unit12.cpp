@@ -2,11 +2,13 @@
 
 #include "CalcEdit.h"
 #include "main/Unit1.h"
+#include "small/WindowFont.h"
 
 TForm12* Form12 = nullptr;
 
 TForm12::TForm12(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form12"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Kalkulačka"));
   SetClientSize(151, 26);
   RxCalcEdit1 = new TCalcEdit(this);

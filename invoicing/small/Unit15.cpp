@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "main/Unit1.h"
+#include "small/WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,6 +13,7 @@ TKontrolaDPH* KontrolaDPH = nullptr;
 
 TKontrolaDPH::TKontrolaDPH(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("KontrolaDPH"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Kontrola DPH"));
   SetClientSize(372, 297);
 

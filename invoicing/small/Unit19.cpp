@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "main/Unit1.h"
 #include "small/SmallTexts.h"
+#include "small/WindowFont.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@ TForm19* Form19 = nullptr;
 
 TForm19::TForm19(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form19"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Manuál"));
   SetClientSize(536, 349);
 

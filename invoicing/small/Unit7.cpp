@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
+#include "small/WindowFont.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -33,6 +34,7 @@ const ErrorMessage kMessages[] = {
 
 TForm7::TForm7(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form7"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Chyba...!"));
   SetClientSize(300, 151);
   SetBorderStyle(TBorderStyle::Single);

@@ -1,11 +1,13 @@
 #include "small/Unit8.h"
 
 #include "MonthCalendar.h"
+#include "small/WindowFont.h"
 
 TForm8* Form8 = nullptr;
 
 TForm8::TForm8(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form8"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Kalendár"));
   SetClientSize(189, 153);
   MonthCalendar1 = new TMonthCalendar(this);

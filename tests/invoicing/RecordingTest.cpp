@@ -23,6 +23,7 @@
 #include "recording/Unit13.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -409,6 +410,24 @@ TEST_F(RecordingTest, AFailedWriteKeepsTheWindowOpenAndTheLastNumberAsItWas) {
   EXPECT_TRUE(DialogService::Instance().Messages()[0].contains(QStringLiteral("vydane_fakt.cbi")));
   EXPECT_EQ(ReadBytes(Sys()), "[Cislo_fakt]\r\ncislo=41\r\n\r\n");
   EXPECT_FALSE(std::filesystem::exists(Issued()));
+}
+
+// Every text of the two windows stays inside its fixed label: the longest
+// number the editor takes, a six-digit total, both warning lines, the notice.
+TEST_F(RecordingTest, TheTextsFitTheirLabels) {
+  Form1->InvoiceNumber = QStringLiteral("20050012345678");
+  Form3->TotalWithVat = StrToCurr("123456,5");
+  Form13->RunActivation();
+  Form13->Label5->setText(TForm13::OverwriteWarningText());
+  const QLabel* labels[] = {Form13->Label1, Form13->Label2, Form13->Label3,
+                            Form13->Label4, Form13->Label5, Form11->Label1};
+  for (const QLabel* label : labels) {
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : label->text().split(QLatin1Char('\n'))) {
+      SCOPED_TRACE(line.toStdString());
+      EXPECT_LE(metrics.horizontalAdvance(line), label->width());
+    }
+  }
 }
 
 TEST_F(RecordingTest, ReplacingADocumentOfAnotherKindIsWarnedAboutToo) {

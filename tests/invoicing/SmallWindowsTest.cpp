@@ -15,6 +15,7 @@
 #include "small/Unit8.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +63,17 @@ TEST_F(SmallWindowsTest, ErrorBoxShowsTheMessageOfItsCodeAndResetsTheCode) {
     EXPECT_EQ(codeWhileShown, 0);
     EXPECT_EQ(ErrorBoxCode, 0);
     EXPECT_FALSE(Form7->isVisible());
+  }
+}
+
+// Each message, at its left edge, ends inside the 300 pixels of the box.
+TEST_F(SmallWindowsTest, ErrorMessagesFitTheBox) {
+  for (const ErrorCase& c : kErrorCases) {
+    const QFontMetrics metrics(Form7->Label1->font());
+    for (const QString& line : QString::fromUtf8(c.message).split(QLatin1Char('\n'))) {
+      SCOPED_TRACE(line.toStdString());
+      EXPECT_LE(c.left + metrics.horizontalAdvance(line), Form7->ClientWidth());
+    }
   }
 }
 
