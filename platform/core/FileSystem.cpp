@@ -57,6 +57,14 @@ class HostFileSystem final : public FileSystem {
   }
 
   void WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces) override {
+    // Renaming over a read-only file succeeds in a writable folder (and root
+    // may write anything), so a file nobody may write to is refused here, as
+    // writing it in place would be.
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0)) {
+      throw EInOutError(ErrorText("Cannot write file", path, EACCES));
+    }
     const std::filesystem::path target(path);
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
     std::random_device rd;
@@ -102,7 +110,6 @@ class HostFileSystem final : public FileSystem {
       throw EInOutError(ErrorText("Cannot write file", path, err));
     }
     // Keep the permissions of the file being replaced.
-    struct stat st {};
     if (::stat(path.c_str(), &st) == 0) ::chmod(tempName.c_str(), st.st_mode & 07777);
     if (::rename(tempName.c_str(), path.c_str()) != 0) {
       const int err = errno;

@@ -4,9 +4,6 @@
 #include "FileSystem.h"
 #include "StringList.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <string_view>
 #include <vector>
 
@@ -84,16 +81,6 @@ bool LoadIfPresent(const std::string& path, std::string& bytes) {
   return true;
 }
 
-// A file nobody may write to is read-only, as the read-only attribute makes
-// a file for the private-profile functions. The atomic replacement would
-// otherwise succeed in a writable folder and overwrite it (as root too,
-// hence the look at the permission bits beside access()).
-bool IsReadOnlyFile(const std::string& path) {
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-  return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0;
-}
-
 }  // namespace
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
@@ -144,7 +131,6 @@ void TIniFile::ReadSections(TStringList& names) const {
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   // Messages are cp1250 like every text; the host path is UTF-8.
   const std::string failure = "Unable to write to " + cp1250::FromUtf8(fileName_);
-  if (IsReadOnlyFile(fileName_)) throw EIniFileException(failure);
   std::string bytes;
   try {
     LoadIfPresent(fileName_, bytes);

@@ -45,6 +45,17 @@ TEST_F(FileSystemTest, FailedWriteNamesTheFileAndKeepsTheOldContent) {
   EXPECT_EQ(fs.ModificationTime(Path("absent.cbi")), -1);
 }
 
+TEST_F(FileSystemTest, ReadOnlyFileIsNotReplaced) {
+  auto& fs = FileSystem::Default();
+  const std::string path = Path("locked.cbi");
+  fs.WriteFileAtomically(path, "old");
+  std::filesystem::permissions(path, std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
+  EXPECT_THROW(fs.WriteFileAtomically(path, "new"), EInOutError);
+  EXPECT_EQ(fs.ReadFile(path), "old");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
+  std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+}
+
 class CountingFileSystem : public FileSystem {
  public:
   bool FileExists(const std::string& p) override { return Host().FileExists(p); }
