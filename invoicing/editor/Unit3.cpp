@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Edit.h"
 #include "editor/ItemGrid.h"
+#include "small/WindowFont.h"
 
 #include <QComboBox>
 #include <QFont>
@@ -116,14 +117,9 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xBF, 0xCE, 0xD6));  // 14077631, BGR D6CEBF
   setPalette(pal);
-  // MS Sans Serif is a Windows font. Where it is missing, a sans of about its
-  // width keeps the captions, the grid headers and the rounding note inside
-  // their fixed places; the host's default sans is far wider.
-  QFont windowFont;
-  windowFont.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
-                          QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans")});
-  windowFont.setPointSize(8);
-  setFont(windowFont);
+  // MS Sans Serif 8 pt, or a sans of its width where that font is missing, so
+  // the captions, grid headers and rounding note stay inside their places.
+  setFont(ClassicWindowFont());
 
   BuildTopBar();
   BuildSupplier();
