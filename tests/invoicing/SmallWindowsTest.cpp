@@ -118,6 +118,19 @@ TEST_F(SmallWindowsTest, CalendarOpensOnTwelfthJanuary2005) {
   Form8->Close();
 }
 
+// All six week rows of a month fit the window, and the month is named in
+// Slovak.
+TEST_F(SmallWindowsTest, CalendarShowsAWholeMonthInSlovak) {
+  TMonthCalendar* calendar = Form8->MonthCalendar1;
+  EXPECT_EQ(calendar->geometry(), QRect(0, 0, Form8->ClientWidth(), Form8->ClientHeight()));
+  const QSize needed = calendar->minimumSizeHint();
+  EXPECT_LE(needed.width(), calendar->width());
+  EXPECT_LE(needed.height(), calendar->height());
+  auto* month = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton"));
+  ASSERT_NE(month, nullptr);
+  EXPECT_EQ(month->text(), QStringLiteral("január"));
+}
+
 TEST_F(SmallWindowsTest, CalculatorWindowComputesAndKeepsItsValueBetweenShowings) {
   auto* calc = Form12->findChild<TCalcEdit*>(QStringLiteral("RxCalcEdit1"));
   ASSERT_NE(calc, nullptr);
