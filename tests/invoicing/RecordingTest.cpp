@@ -211,6 +211,21 @@ TEST(RecordingFromTheEditor, ATypedDocumentIsRecordedByteForByte) {
   InvoiceItems = {};
 }
 
+// With automatic numbering the next document is proposed from the number
+// recorded last, also when that was an older document recorded again.
+TEST_F(RecordingTest, TheNextProposedNumberFollowsTheNumberRecordedLast) {
+  WriteBytes(Sys(), "[Cislovanie]\r\ncislo=A\r\n");
+  IssuedInvoiceDocument d = SampleDocument();
+  for (const char* number : {"2005001", "2005002", "2005001"}) {
+    d.Number = number;
+    Record(d);
+    Form1->LoadProfile();
+    EXPECT_EQ(Form1->NextInvoiceNumber, QString::number(std::stoi(number) + 1)) << number;
+  }
+  EXPECT_EQ(SectionNames(Issued()), (std::vector<std::string>{"2005001", "2005002"}));
+  EXPECT_EQ(TIniFile(Sys()).ReadString("Cislovanie", "cislo", ""), "A");
+}
+
 TEST_F(RecordingTest, TheSameDocumentRecordedTwiceLeavesBothFilesUntouched) {
   Record(SampleDocument());
   AgeFile(Issued());
