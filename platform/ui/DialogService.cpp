@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
 
 DialogService& DialogService::Instance() {
   static DialogService service;
@@ -127,6 +128,18 @@ int DialogService::ShowModal(TFormBase& form) {
 void DialogService::Show(TFormBase& form) {
   log_.push_back({Kind::Show, form.objectName(), QString::fromLatin1(form.metaObject()->className()), 0});
   form.setModal(false);
+  // A window shown from inside a modal window must stay usable beside it, as
+  // the calculator and the calendar over the invoice editor are. Qt blocks
+  // every window outside the modal one unless it is its transient child.
+  form.winId();
+  QWidget* modal = QApplication::activeModalWidget();
+  QWindow* owner = nullptr;
+  if (modal && modal != &form) {
+    owner = modal->windowHandle();
+  } else if (form.parentWidget()) {
+    owner = form.parentWidget()->window()->windowHandle();  // Qt's own choice for a dialog
+  }
+  form.windowHandle()->setTransientParent(owner);
   form.show();
   if (!testMode_) form.raise();  // the headless platform cannot raise
   form.activateWindow();

@@ -66,6 +66,35 @@ TEST_F(FormBaseTest, ModalShowingReturnsTheResultTheDriverSets) {
   EXPECT_EQ(form.ClientHeight(), 150);
 }
 
+// Records whether Qt last told the window it is blocked by a modal window.
+class BlockedStateProbe : public QObject {
+ public:
+  bool blocked = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WindowBlocked) blocked = true;
+    if (event->type() == QEvent::WindowUnblocked) blocked = false;
+    return false;
+  }
+};
+
+TEST_F(FormBaseTest, WindowShownNonModallyFromAModalWindowTakesInput) {
+  ProbeForm modal;
+  ProbeForm tool;  // exists before the modal window opens, as the program's windows do
+  BlockedStateProbe probe;
+  tool.installEventFilter(&probe);
+  bool blockedWhileShown = true;
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+    DialogService::Instance().Show(tool);
+    Settle();
+    blockedWhileShown = probe.blocked;
+    tool.close();
+  });
+  modal.ShowModal();
+  EXPECT_FALSE(blockedWhileShown);
+}
+
 TEST_F(FormBaseTest, ModalWindowWithoutDriverIsClosedWithCancel) {
   ProbeForm form;
   EXPECT_EQ(form.ShowModal(), mrCancel);
