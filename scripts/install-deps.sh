@@ -9,7 +9,7 @@ packages=(
   libbz2-dev bzip2
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils liblnk-utils xvfb xauth
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-liberation
 )
 
 missing=()

@@ -5,7 +5,7 @@
 #include "Application.h"
 #include "Edit.h"
 #include "editor/ItemGrid.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QComboBox>
 #include <QFont>

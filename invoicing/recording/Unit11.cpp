@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "main/Unit1.h"
 #include "recording/Unit13.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -9,7 +9,7 @@
 #include "main/Unit1.h"
 #include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

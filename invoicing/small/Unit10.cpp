@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "main/Unit1.h"
 #include "small/SmallTexts.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

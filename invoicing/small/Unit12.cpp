@@ -2,7 +2,7 @@
 
 #include "CalcEdit.h"
 #include "main/Unit1.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 TForm12* Form12 = nullptr;
 

@@ -2,7 +2,7 @@
 
 #include "Application.h"
 #include "main/Unit1.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QApplication>
 #include <QLabel>

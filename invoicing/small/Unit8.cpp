@@ -1,7 +1,7 @@
 #include "small/Unit8.h"
 
 #include "MonthCalendar.h"
-#include "small/WindowFont.h"
+#include "WindowFont.h"
 
 #include <QLocale>
 

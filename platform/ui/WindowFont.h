@@ -1,4 +1,4 @@
-// The font the small windows and the recording windows are laid out for:
+// The font Tarvisk's windows are laid out for:
 // MS Sans Serif 8 pt. Where that Windows font is missing, a sans of about its
 // width keeps the texts inside their fixed labels; the host's default sans is
 // far wider. Each window sets it first in its constructor, so the labels that
