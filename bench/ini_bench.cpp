@@ -39,13 +39,16 @@ std::string ValueFor(const std::string& key, int doc) {
   const std::string n = std::to_string(doc);
   if (key == "PocetRiadkov") return "10";
   if (key == "OdberatelDruhFaktury") return "Fakt\xFAra";
-  if (key.find("Meno") != std::string::npos) return "Stavebn\xE1 a obchodn\xE1 spolo\xE8nos\xBB " + n + ", s.r.o.";
+  if (key.find("Meno") != std::string::npos)
+    return "Stavebn\xE1 a obchodn\xE1 spolo\xE8nos\xBB " + n + ", s.r.o.";
   if (key.find("Ulica") != std::string::npos) return "Hlavn\xE1 " + n + "/12, budova A, 3. poschodie";
   if (key.find("PSC") != std::string::npos) return "040 01";
   if (key.find("Mesto") != std::string::npos) return "Ko\x9Aice - Star\xE9 Mesto";
   if (key.find("ICDIC") != std::string::npos) return "SK2020" + n;
   if (key.find("ICO") != std::string::npos || key.find("DIC") != std::string::npos) return "3641" + n;
-  if (key.find("Banka") != std::string::npos) return "V\x9A" "eobecn\xE1 \xFAverov\xE1 banka, a.s.";
+  if (key.find("Banka") != std::string::npos)
+    return "V\x9A"
+           "eobecn\xE1 \xFAverov\xE1 banka, a.s.";
   if (key.find("Ucet") != std::string::npos) return "SK31 1200 0000 1987 " + n;
   if (key == "KonstSymbol") return "0008  - platby za tovar";
   if (key == "Objednavka") return "OBJ/2024/" + n;
@@ -54,7 +57,11 @@ std::string ValueFor(const std::string& key, int doc) {
   if (key.rfind("Datum", 0) == 0) return "5.3.2024";
   if (key.find("Kod") != std::string::npos) return "K" + n.substr(0, 5);
   if (key.find("Text") != std::string::npos)  // at most 45 characters
-    return ("Tovar a slu\x9E" "by pod\xBE" "a objedn\xE1vky \xE8. " + n + " za mesiac marec 2024").substr(0, 45);
+    return ("Tovar a slu\x9E"
+            "by pod\xBE"
+            "a objedn\xE1vky \xE8. " +
+            n + " za mesiac marec 2024")
+        .substr(0, 45);
   if (key.find("CenaBezDPH") != std::string::npos) return "12345,6789";
   if (key.find("DPH") != std::string::npos && key.rfind("Riadok", 0) == 0) return "20";
   if (key.find("Mnozstvo") != std::string::npos) return "12,5";
@@ -81,8 +88,8 @@ const std::string& InvoiceFile(int documents) {
   static std::map<int, std::string> paths;
   auto& path = paths[documents];
   if (path.empty()) {
-    path = (std::filesystem::temp_directory_path() /
-            ("ini_bench_" + std::to_string(::getpid()) + "_" + std::to_string(documents) + "_vydane_fakt.cbi"))
+    path = (std::filesystem::temp_directory_path() / ("ini_bench_" + std::to_string(::getpid()) + "_" +
+                                                      std::to_string(documents) + "_vydane_fakt.cbi"))
                .string();
     FileSystem::Default().WriteFileAtomically(path, GenerateInvoiceFile(documents));
   }
@@ -193,7 +200,9 @@ void BM_PlainBufferedWrite(benchmark::State& state) { PlainWrite(state, false); 
 void BM_PlainBufferedWriteSync(benchmark::State& state) { PlainWrite(state, true); }
 
 void Sizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond); }
-void SmallSizes(benchmark::internal::Benchmark* b) { b->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond); }
+void SmallSizes(benchmark::internal::Benchmark* b) {
+  b->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+}
 
 BENCHMARK(BM_Load)->Apply(Sizes);
 BENCHMARK(BM_PlainBufferedRead)->Apply(Sizes);

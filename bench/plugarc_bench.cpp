@@ -84,7 +84,9 @@ double ThreadCpuSeconds() {
 double ChildrenCpuSeconds() {
   rusage usage{};
   getrusage(RUSAGE_CHILDREN, &usage);
-  auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6; };
+  auto seconds = [](const timeval& t) {
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+  };
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
@@ -97,7 +99,7 @@ Timing DecodeWithStream(const std::string& plugArc) {
   size_t total = 0;
   for (int32_t got; (got = stream.Read(piece, sizeof piece)) > 0;) total += static_cast<size_t>(got);
   const Timing timing = {std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(),
-                        ThreadCpuSeconds() - cpuStart};
+                         ThreadCpuSeconds() - cpuStart};
   if (total != kPayloadSize) std::abort();
   return timing;
 }

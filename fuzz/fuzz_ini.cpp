@@ -35,22 +35,60 @@ void Operate(TCachedIniFile& ini, const std::string& ops, const std::string& tex
     TStringList list;
     TMemoryStream stream(piece);
     switch (op % 16) {
-      case 0: ini.ReadString(section, piece, "d"); break;
-      case 1: ini.WriteString(section, piece, piece); break;
-      case 2: ini.DeleteKey(section, piece); break;
-      case 3: ini.EraseSection(piece.empty() ? section : piece); break;
-      case 4: ini.ReadSection(section, list); break;
-      case 5: ini.ReadSectionValues(section, list); break;
-      case 6: ini.ValueExists(section, piece); break;
-      case 7: ini.ReadInteger(section, piece, 0); ini.ReadBool(section, piece, true); break;
-      case 8: ini.ReadDate(section, piece, 0); ini.ReadTime(section, piece, 0); break;
-      case 9: ini.ReadDateTime(section, piece, 0); ini.ReadFloat(section, piece, 0); break;
-      case 10: ini.ReadBinaryData(section, piece, stream); break;
-      case 11: ini.WriteBinaryData(section, piece, stream); break;
-      case 12: ini.GetStrings(list); ini.SetStrings(list); break;
-      case 13: ini.SectionCursor = op; ini.Sections().IndexOfNameLocale(piece); break;
-      case 14: ini.WriteString(piece, "", ""); break;
-      case 15: ini.WriteFloat(section, "f", op * 0.37); ini.WriteDateTime(section, "d", op * 13.1); break;
+      case 0:
+        ini.ReadString(section, piece, "d");
+        break;
+      case 1:
+        ini.WriteString(section, piece, piece);
+        break;
+      case 2:
+        ini.DeleteKey(section, piece);
+        break;
+      case 3:
+        ini.EraseSection(piece.empty() ? section : piece);
+        break;
+      case 4:
+        ini.ReadSection(section, list);
+        break;
+      case 5:
+        ini.ReadSectionValues(section, list);
+        break;
+      case 6:
+        ini.ValueExists(section, piece);
+        break;
+      case 7:
+        ini.ReadInteger(section, piece, 0);
+        ini.ReadBool(section, piece, true);
+        break;
+      case 8:
+        ini.ReadDate(section, piece, 0);
+        ini.ReadTime(section, piece, 0);
+        break;
+      case 9:
+        ini.ReadDateTime(section, piece, 0);
+        ini.ReadFloat(section, piece, 0);
+        break;
+      case 10:
+        ini.ReadBinaryData(section, piece, stream);
+        break;
+      case 11:
+        ini.WriteBinaryData(section, piece, stream);
+        break;
+      case 12:
+        ini.GetStrings(list);
+        ini.SetStrings(list);
+        break;
+      case 13:
+        ini.SectionCursor = op;
+        ini.Sections().IndexOfNameLocale(piece);
+        break;
+      case 14:
+        ini.WriteString(piece, "", "");
+        break;
+      case 15:
+        ini.WriteFloat(section, "f", op * 0.37);
+        ini.WriteDateTime(section, "d", op * 13.1);
+        break;
     }
   }
 }
@@ -78,7 +116,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ini.StripValueQuotes = options & 8;
   ini.TrimRight = options & 16;
   ini.ClearBeforeRead = options & 32;
-  if (options & 64) ini.OnDuplicateSection = [](const std::string&, TSectionLines*, TSectionLines*) { return false; };
+  if (options & 64)
+    ini.OnDuplicateSection = [](const std::string&, TSectionLines*, TSectionLines*) { return false; };
   ini.SetFileName("f.cbi");
   Operate(ini, ops, text);
   TStringList lines;

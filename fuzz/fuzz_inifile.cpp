@@ -37,7 +37,8 @@ class MemoryFiles : public FileSystem {
 // Letters only, so the text is a valid key and value for both readers.
 std::string Word(const uint8_t* data, size_t size, size_t from, size_t length) {
   std::string word;
-  for (size_t i = from; i < size && word.size() < length; ++i) word.push_back(static_cast<char>('a' + data[i] % 26));
+  for (size_t i = from; i < size && word.size() < length; ++i)
+    word.push_back(static_cast<char>('a' + data[i] % 26));
   return word.empty() ? std::string("k") : word;
 }
 
@@ -52,9 +53,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TIniFile ini("f.cbi");
   TStringList names;
   ini.ReadSections(names);
-  for (int i = 0; i < names.Count(); ++i) ini.ReadString(names[i], Word(data, size, static_cast<size_t>(i), 3), "d");
+  for (int i = 0; i < names.Count(); ++i)
+    ini.ReadString(names[i], Word(data, size, static_cast<size_t>(i), 3), "d");
 
-  const std::string section = names.Count() ? names[static_cast<int>(size % static_cast<size_t>(names.Count()))] : "S";
+  const std::string section =
+      names.Count() ? names[static_cast<int>(size % static_cast<size_t>(names.Count()))] : "S";
   const std::string key = Word(data, size, size / 2, 4);
   const std::string value = Word(data, size, size / 3, 6);
   ini.WriteString(section, key, value);

@@ -20,7 +20,9 @@ constexpr size_t kOutputLimit = 4 << 20;
 class TrickleStream : public TMemoryStream {
  public:
   TrickleStream(std::string bytes, int32_t step) : TMemoryStream(std::move(bytes)), step_(step) {}
-  int32_t Read(void* buffer, int32_t count) override { return TMemoryStream::Read(buffer, count < step_ ? count : step_); }
+  int32_t Read(void* buffer, int32_t count) override {
+    return TMemoryStream::Read(buffer, count < step_ ? count : step_);
+  }
 
  private:
   int32_t step_;

@@ -19,7 +19,8 @@ bool AtLineStart(std::string_view text, size_t pos) {
 
 }  // namespace
 
-TCachedIniFile::TCachedIniFile(const std::string& fileName) : uncaughtAtConstruction_(std::uncaught_exceptions()) {
+TCachedIniFile::TCachedIniFile(const std::string& fileName)
+    : uncaughtAtConstruction_(std::uncaught_exceptions()) {
   SetFileName(fileName);
 }
 
@@ -140,8 +141,8 @@ void TCachedIniFile::RemoveDuplicateSections() {
 
 // ---- section search ----
 
-int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::string& key, TSectionLines*& lines,
-                                      bool createMissing) {
+int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::string& key,
+                                      TSectionLines*& lines, bool createMissing) {
   const int count = sections_.Count();
   bool found = false;
   if (count > 0) {
@@ -167,7 +168,8 @@ int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::str
 
 // ---- values ----
 
-std::string TCachedIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) {
+std::string TCachedIniFile::ReadString(const std::string& section, const std::string& key,
+                                       const std::string& def) {
   TSectionLines* lines;
   const int i = FindSectionAndKey(section, key, lines, false);
   return i < 0 ? def : std::string((*lines)[i].substr(key.size() + 1));
@@ -178,7 +180,8 @@ std::string TCachedIniFile::ReadDataString(const std::string& section, const std
   return TCachedIniFile::ReadString(section, key, def);
 }
 
-void TCachedIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
+void TCachedIniFile::WriteString(const std::string& section, const std::string& key,
+                                 const std::string& value) {
   if (key.empty()) {
     if (!section.empty() || !value.empty()) {
       EraseSection(section);
@@ -199,7 +202,8 @@ void TCachedIniFile::WriteString(const std::string& section, const std::string& 
   }
 }
 
-void TCachedIniFile::WriteDataString(const std::string& section, const std::string& key, const std::string& value) {
+void TCachedIniFile::WriteDataString(const std::string& section, const std::string& key,
+                                     const std::string& value) {
   TCachedIniFile::WriteString(section, key, value);
 }
 

@@ -81,7 +81,8 @@ class TCachedIniFile {
   virtual void GetStrings(TStringList& target);
   virtual void SetStrings(const TStringList& source);
   virtual void FlushFile();
-  virtual std::string ReadDataString(const std::string& section, const std::string& key, const std::string& def);
+  virtual std::string ReadDataString(const std::string& section, const std::string& key,
+                                     const std::string& def);
   virtual int32_t ReadBinaryData(const std::string& section, const std::string& key, TStream& stream);
   virtual bool ReadBool(const std::string& section, const std::string& key, bool def);
   virtual TDateTime ReadDate(const std::string& section, const std::string& key, TDateTime def);

@@ -22,7 +22,8 @@ T ReadConverted(TCachedIniFile& ini, const std::string& section, const std::stri
 
 int32_t TCachedIniFile::ReadInteger(const std::string& section, const std::string& key, int32_t def) {
   std::string text = ReadString(section, key, "");
-  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text = "$" + text.substr(2, 255);
+  if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    text = "$" + text.substr(2, 255);
   return StrToIntDef(text, def);
 }
 
@@ -74,7 +75,8 @@ int32_t TCachedIniFile::ReadBinaryData(const std::string& section, const std::st
   const std::string text = ReadDataString(section, key, "");
   const int32_t count = static_cast<int32_t>(text.size() / 2);
   for (int32_t i = 0; i < count; ++i) {
-    const auto byte = static_cast<unsigned char>(StrToIntDef("$" + text.substr(2 * static_cast<size_t>(i), 2), 0));
+    const auto byte =
+        static_cast<unsigned char>(StrToIntDef("$" + text.substr(2 * static_cast<size_t>(i), 2), 0));
     stream.Write(&byte, 1);
   }
   return count;

@@ -51,7 +51,8 @@ class TextWriter {
   }
 
   void Append(std::string_view s) {
-    if (runEnd_ && s.size() <= static_cast<size_t>(limit_ - runEnd_) && std::memcmp(runEnd_, s.data(), s.size()) == 0) {
+    if (runEnd_ && s.size() <= static_cast<size_t>(limit_ - runEnd_) &&
+        std::memcmp(runEnd_, s.data(), s.size()) == 0) {
       runEnd_ += s.size();
       return;
     }

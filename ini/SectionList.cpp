@@ -18,7 +18,8 @@ namespace {
 // stands, without cutting it into lines.
 bool IsWrittenLayout(std::string_view body) {
   const size_t n = body.size();
-  if (n <= 4 || body[0] != '\r' || body[1] != '\n' || body[n - 2] != '\r' || body[n - 1] != '\n') return false;
+  if (n <= 4 || body[0] != '\r' || body[1] != '\n' || body[n - 2] != '\r' || body[n - 1] != '\n')
+    return false;
   // Before the last four bytes every CR starts "\r\n" followed by no CR.
   const char* p = body.data();
   const size_t m = n - 4;
@@ -192,7 +193,8 @@ int TSectionList::IndexOfNameLocale(const std::string& text) const {
   for (int i = 0; i < Count(); ++i) {
     const std::string& item = (*this)[i];
     const size_t equals = item.find('=');
-    if (equals != std::string::npos && cp1250::SameText(std::string_view(item).substr(0, equals), text)) return i;
+    if (equals != std::string::npos && cp1250::SameText(std::string_view(item).substr(0, equals), text))
+      return i;
   }
   return -1;
 }

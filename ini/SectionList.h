@@ -78,9 +78,9 @@ class TSectionList : private TStringList {
 
   using TStringList::Count;
   using TStringList::operator[];
-  using TStringList::Strings;
   using TStringList::BeginUpdate;
   using TStringList::EndUpdate;
+  using TStringList::Strings;
   TSectionLines* SectionItems(int i) const { return static_cast<TSectionLines*>(Objects(i)); }
 
   // Appends a section (also when the name exists) and returns its index.

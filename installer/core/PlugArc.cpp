@@ -106,7 +106,8 @@ void UnloadModules() {
 int FindModule(const char* signature) {
   const std::vector<TPlugArcModule>& modules = ModuleList();
   for (size_t i = 0; i < modules.size(); ++i) {
-    if (std::memcmp(modules[i].Info->Signature, signature, PLUGARC_SIGNATURE_SIZE) == 0) return static_cast<int>(i);
+    if (std::memcmp(modules[i].Info->Signature, signature, PLUGARC_SIGNATURE_SIZE) == 0)
+      return static_cast<int>(i);
   }
   return -1;
 }

@@ -17,13 +17,13 @@
 #include <vector>
 
 struct TPlugArcModule {
-  std::string DllName;               // empty for the built-in module
-  void* Handle = nullptr;            // the loaded library; null for the built-in module
-  const TPlugArcModuleInfo* Info = nullptr;  // static data of the module's library
-  TStringList Options;               // the option names of Info->OptionList, in order
-  void* SetOptions = nullptr;        // required of a plug-in, never called
-  void* Compress = nullptr;          // required of a plug-in, never called
-  void* CompressMem = nullptr;       // required of a plug-in, never called
+  std::string DllName;                         // empty for the built-in module
+  void* Handle = nullptr;                      // the loaded library; null for the built-in module
+  const TPlugArcModuleInfo* Info = nullptr;    // static data of the module's library
+  TStringList Options;                         // the option names of Info->OptionList, in order
+  void* SetOptions = nullptr;                  // required of a plug-in, never called
+  void* Compress = nullptr;                    // required of a plug-in, never called
+  void* CompressMem = nullptr;                 // required of a plug-in, never called
   PlugArcDecompressProc Decompress = nullptr;  // the decoder; null for the built-in module
 };
 

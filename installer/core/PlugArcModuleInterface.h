@@ -46,7 +46,8 @@ typedef int32_t(PLUGARC_CALL* PlugArcReadProc)(void* userData, void* buffer, int
 typedef int32_t(PLUGARC_CALL* PlugArcWriteProc)(void* userData, const void* buffer, int32_t size);
 
 typedef const TPlugArcModuleInfo*(PLUGARC_CALL* PlugArcGetModuleInfoProc)(void);
-typedef void(PLUGARC_CALL* PlugArcDecompressProc)(void* userData, PlugArcReadProc read, PlugArcWriteProc write);
+typedef void(PLUGARC_CALL* PlugArcDecompressProc)(void* userData, PlugArcReadProc read,
+                                                  PlugArcWriteProc write);
 
 #ifdef __cplusplus
 }

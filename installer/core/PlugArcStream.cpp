@@ -83,7 +83,8 @@ TPlugArcDecompressStream::~TPlugArcDecompressStream() {
 
 void TPlugArcDecompressStream::StartWorker() {
   int ends[2];
-  if (pipe2(ends, O_CLOEXEC) != 0) throw EPlugArcError(std::string("Cannot create pipe: ") + std::strerror(errno));
+  if (pipe2(ends, O_CLOEXEC) != 0)
+    throw EPlugArcError(std::string("Cannot create pipe: ") + std::strerror(errno));
   // A kernel that refuses the size keeps its default one; the flow control
   // still holds, only with a larger buffer.
   fcntl(ends[1], F_SETPIPE_SZ, kPipeSize);
@@ -137,7 +138,9 @@ int32_t TPlugArcDecompressStream::Read(void* buffer, int32_t count) {
   return result;
 }
 
-int32_t TPlugArcDecompressStream::Write(const void*, int32_t) { throw EPlugArcError(kInvalidStreamOperation); }
+int32_t TPlugArcDecompressStream::Write(const void*, int32_t) {
+  throw EPlugArcError(kInvalidStreamOperation);
+}
 
 int64_t TPlugArcDecompressStream::Seek(int64_t offset, TSeekOrigin origin) {
   if (offset == 0 && origin == TSeekOrigin::soCurrent) return TotalRead;
@@ -162,7 +165,8 @@ int32_t PLUGARC_CALL TPlugArcDecompressStream::PlugArcReadProc(void* userData, v
   }
 }
 
-int32_t PLUGARC_CALL TPlugArcDecompressStream::PlugArcWriteProc(void* userData, const void* buffer, int32_t size) {
+int32_t PLUGARC_CALL TPlugArcDecompressStream::PlugArcWriteProc(void* userData, const void* buffer,
+                                                                int32_t size) {
   auto* stream = static_cast<TPlugArcDecompressStream*>(userData);
   if (size <= 0) return 0;
   const char* bytes = static_cast<const char*>(buffer);

@@ -32,9 +32,9 @@ const std::string kDefaultInf = cp1250::FromUtf8("Načítaná záloha");
 
 namespace issued {
 
-const std::array<std::string, 4> kPaymentForms = {
-    cp1250::FromUtf8("Prevodný príkaz"), cp1250::FromUtf8("Hotovosť"), "Dobierka",
-    cp1250::FromUtf8("Poštová poukážka")};
+const std::array<std::string, 4> kPaymentForms = {cp1250::FromUtf8("Prevodný príkaz"),
+                                                  cp1250::FromUtf8("Hotovosť"), "Dobierka",
+                                                  cp1250::FromUtf8("Poštová poukážka")};
 
 std::string ItemKey(int row, ItemField field) {
   static constexpr const char* kFieldNames[] = {"Kod", "Text", "CenaBezDPH", "DPH", "Mnozstvo"};
@@ -45,17 +45,18 @@ const std::array<std::string, 81>& KeysInWriteOrder() {
   static const std::array<std::string, 81> keys = [] {
     std::array<std::string, 81> k;
     size_t n = 0;
-    for (const char* head : {kPocetRiadkov, kOdberatelDruhFaktury, kDodavatelMeno, kDodavatelUlica,
-                             kDodavatelPSC, kDodavatelMesto, kDodavatelICO, kDodavatelDIC, kDodavatelICDIC,
-                             kDodavatelBanka, kDodavatelUcet, kOdberatelMeno, kOdberatelUlica, kOdberatelPSC,
-                             kOdberatelMesto, kOdberatelICO, kOdberatelDIC, kOdberatelICDIC, kOdberatelBanka,
-                             kOdberatelUcet, kKonstSymbol, kObjednavka, kDodacilist, kFormaPlatby,
-                             kDatumVystavenia, kDatumPlatnosti, kDatumZdanPln}) {
+    for (const char* head :
+         {kPocetRiadkov,   kOdberatelDruhFaktury, kDodavatelMeno,  kDodavatelUlica, kDodavatelPSC,
+          kDodavatelMesto, kDodavatelICO,         kDodavatelDIC,   kDodavatelICDIC, kDodavatelBanka,
+          kDodavatelUcet,  kOdberatelMeno,        kOdberatelUlica, kOdberatelPSC,   kOdberatelMesto,
+          kOdberatelICO,   kOdberatelDIC,         kOdberatelICDIC, kOdberatelBanka, kOdberatelUcet,
+          kKonstSymbol,    kObjednavka,           kDodacilist,     kFormaPlatby,    kDatumVystavenia,
+          kDatumPlatnosti, kDatumZdanPln}) {
       k[n++] = head;
     }
     for (int row = 1; row <= kItemRows; ++row) {
-      for (ItemField f : {ItemField::Kod, ItemField::Text, ItemField::CenaBezDPH, ItemField::DPH,
-                          ItemField::Mnozstvo}) {
+      for (ItemField f :
+           {ItemField::Kod, ItemField::Text, ItemField::CenaBezDPH, ItemField::DPH, ItemField::Mnozstvo}) {
         k[n++] = ItemKey(row, f);
       }
     }
@@ -83,6 +84,8 @@ std::string VatRateText(Currency factor) {
   return CurrToStr(Currency::FromExtended(factor.ToExtended() * 100 - 100));
 }
 
-std::string ItemAmountForEditing(const std::string& stored) { return stored == kZeroAmount ? std::string() : stored; }
+std::string ItemAmountForEditing(const std::string& stored) {
+  return stored == kZeroAmount ? std::string() : stored;
+}
 
 }  // namespace datafiles

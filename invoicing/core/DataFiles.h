@@ -17,13 +17,13 @@
 namespace datafiles {
 
 // ---- the files ----
-inline constexpr char kAdresar[] = "adresar.cbi";          // address book (AddressBookEntry)
-inline constexpr char kVydaneFakt[] = "vydane_fakt.cbi";   // issued documents (IssuedInvoice)
-inline constexpr char kPrijateFakt[] = "prijate_fakt.cbi"; // received invoices (ReceivedInvoice)
-inline constexpr char kNastav[] = "nastav.cbi";            // trader profile, print font
-inline constexpr char kNastavSys[] = "nastav_sys.cbi";     // texts, numbering, kind, VAT rates, last number
-inline constexpr char kUcty[] = "ucty.cbi";                // the trader's bank accounts
-inline constexpr char kZaldat[] = "zaldat.dat";            // marker and comment of a backup directory
+inline constexpr char kAdresar[] = "adresar.cbi";           // address book (AddressBookEntry)
+inline constexpr char kVydaneFakt[] = "vydane_fakt.cbi";    // issued documents (IssuedInvoice)
+inline constexpr char kPrijateFakt[] = "prijate_fakt.cbi";  // received invoices (ReceivedInvoice)
+inline constexpr char kNastav[] = "nastav.cbi";             // trader profile, print font
+inline constexpr char kNastavSys[] = "nastav_sys.cbi";      // texts, numbering, kind, VAT rates, last number
+inline constexpr char kUcty[] = "ucty.cbi";                 // the trader's bank accounts
+inline constexpr char kZaldat[] = "zaldat.dat";             // marker and comment of a backup directory
 
 // The six data files a backup set holds beside kZaldat.
 inline constexpr std::array<const char*, 6> kDataFiles = {kAdresar, kPrijateFakt, kVydaneFakt,
@@ -40,7 +40,8 @@ inline constexpr char kICO[] = "ICO";
 inline constexpr char kDIC[] = "DIC";
 inline constexpr char kICDIC[] = "ICDIC";
 // The seven profile keys in write order.
-inline constexpr std::array<const char*, 7> kProfileKeys = {kObchMeno, kUlica, kPSC, kMesto, kICO, kDIC, kICDIC};
+inline constexpr std::array<const char*, 7> kProfileKeys = {kObchMeno, kUlica, kPSC,  kMesto,
+                                                            kICO,      kDIC,   kICDIC};
 extern const std::string kDefaultObchMeno;  // "Obchodné meno"
 extern const std::string kDefaultUlica;     // "Ulica"
 extern const std::string kDefaultPSC;       // "PSC"
@@ -85,9 +86,9 @@ namespace kind {
 inline constexpr char kProForma[] = "P";
 inline constexpr char kInvoice[] = "F";
 inline constexpr char kTaxDocument[] = "D";
-extern const std::string kProFormaText;    // "Predfaktúra"
-extern const std::string kInvoiceText;     // "Faktúra"
-extern const std::string kTaxDocumentText; // "Daňový doklad"
+extern const std::string kProFormaText;     // "Predfaktúra"
+extern const std::string kInvoiceText;      // "Faktúra"
+extern const std::string kTaxDocumentText;  // "Daňový doklad"
 }  // namespace kind
 
 // ---- ucty.cbi ----
@@ -174,8 +175,8 @@ inline constexpr char kSplatnost[] = "Splatnost";
 inline constexpr char kZaplatena[] = "Zaplatena";
 inline constexpr char kPoznamka[] = "Poznamka";
 inline constexpr std::array<const char*, 11> kKeys = {kPoradCislo, kCisloFakt, kDruhFakt, kDodavatelNF,
-                                                     kCenaBezDPH, kDPH,       kSpolu,    kDatumVyst,
-                                                     kSplatnost,  kZaplatena, kPoznamka};
+                                                      kCenaBezDPH, kDPH,       kSpolu,    kDatumVyst,
+                                                      kSplatnost,  kZaplatena, kPoznamka};
 }  // namespace received
 
 // ---- adresar.cbi: one AddressBookEntry per company name (at most 30) ----

@@ -4,8 +4,8 @@
 
 #include "Application.h"
 #include "Edit.h"
-#include "editor/ItemGrid.h"
 #include "WindowFont.h"
+#include "editor/ItemGrid.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -40,7 +40,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -126,25 +125,35 @@ void TForm1::BuildMenu() {
     m->setObjectName(QString::fromLatin1(name));
     return m;
   };
-  auto item = [this](QMenu* m, const char* name, const QString& caption, const char* picture, void (TForm1::*handler)()) {
-    QAction* a = m->addAction(QIcon(QStringLiteral(":/main/menu/%1.png").arg(QString::fromLatin1(picture))), caption);
+  auto item = [this](QMenu* m, const char* name, const QString& caption, const char* picture,
+                     void (TForm1::*handler)()) {
+    QAction* a =
+        m->addAction(QIcon(QStringLiteral(":/main/menu/%1.png").arg(QString::fromLatin1(picture))), caption);
     a->setObjectName(QString::fromLatin1(name));
     connect(a, &QAction::triggered, this, Guarded([this, handler] { (this->*handler)(); }));
     return a;
   };
 
   QMenu* invoices = menu("InvoicesMenu", QStringLiteral("Faktúry"));
-  Vystavi1 = item(invoices, "Vystavi1", QStringLiteral("Vystaviť novú"), "new_invoice", &TForm1::Vystavi1Click);
-  Vetkyvydan2 = item(invoices, "Vetkyvydan2", QStringLiteral("Všetky vydané"), "issued_list", &TForm1::Vetkyvydan2Click);
-  Vyhadavydan1 = item(invoices, "Vyhadavydan1", QStringLiteral("Vyhľadať vydanú"), "search", &TForm1::Vyhadavydan1Click);
+  Vystavi1 =
+      item(invoices, "Vystavi1", QStringLiteral("Vystaviť novú"), "new_invoice", &TForm1::Vystavi1Click);
+  Vetkyvydan2 = item(invoices, "Vetkyvydan2", QStringLiteral("Všetky vydané"), "issued_list",
+                     &TForm1::Vetkyvydan2Click);
+  Vyhadavydan1 =
+      item(invoices, "Vyhadavydan1", QStringLiteral("Vyhľadať vydanú"), "search", &TForm1::Vyhadavydan1Click);
   invoices->addSeparator();
-  Prijanov2 = item(invoices, "Prijanov2", QStringLiteral("Prijať novú došlú"), "received_new", &TForm1::Prijanov2Click);
-  Vetkyprijat1 = item(invoices, "Vetkyprijat1", QStringLiteral("Všetky prijaté"), "received_list", &TForm1::Vetkyprijat1Click);
-  VyhadaprijatFA1 = item(invoices, "VyhadaprijatFA1", QStringLiteral("Vyhľadať prijatú "), "search", &TForm1::VyhadaprijatFA1Click);
+  Prijanov2 = item(invoices, "Prijanov2", QStringLiteral("Prijať novú došlú"), "received_new",
+                   &TForm1::Prijanov2Click);
+  Vetkyprijat1 = item(invoices, "Vetkyprijat1", QStringLiteral("Všetky prijaté"), "received_list",
+                      &TForm1::Vetkyprijat1Click);
+  VyhadaprijatFA1 = item(invoices, "VyhadaprijatFA1", QStringLiteral("Vyhľadať prijatú "), "search",
+                         &TForm1::VyhadaprijatFA1Click);
   invoices->addSeparator();
-  Exportpreemail1 = item(invoices, "Exportpreemail1", QStringLiteral("Export pre email"), "export", &TForm1::Exportpreemail1Click);
+  Exportpreemail1 = item(invoices, "Exportpreemail1", QStringLiteral("Export pre email"), "export",
+                         &TForm1::Exportpreemail1Click);
   invoices->addSeparator();
-  Vymazadatabzy1 = item(invoices, "Vymazadatabzy1", QStringLiteral("Vymazať databázy"), "erase", &TForm1::Vymazadatabzy1Click);
+  Vymazadatabzy1 = item(invoices, "Vymazadatabzy1", QStringLiteral("Vymazať databázy"), "erase",
+                        &TForm1::Vymazadatabzy1Click);
   invoices->addSeparator();
   Koniec1 = item(invoices, "Koniec1", QStringLiteral("Koniec"), "exit", &TForm1::Koniec1Click);
 
@@ -153,21 +162,29 @@ void TForm1::BuildMenu() {
   Banky1 = item(accounts, "Banky1", QStringLiteral("Banky"), "banks", &TForm1::Banky1Click);
 
   QMenu* addresses = menu("AddressBookMenu", QStringLiteral("Adresár"));
-  Pridajnovadresu1 = item(addresses, "Pridajnovadresu1", QStringLiteral("Nový záznam"), "address_new", &TForm1::Pridajnovadresu1Click);
-  Vetkyzaznamy1 = item(addresses, "Vetkyzaznamy1", QStringLiteral("Zobraziť všetko"), "address_list", &TForm1::Vetkyzaznamy1Click);
-  Vyhadajfirmu1 = item(addresses, "Vyhadajfirmu1", QStringLiteral("Vyhľadať firmu"), "search", &TForm1::Vyhadajfirmu1Click);
+  Pridajnovadresu1 = item(addresses, "Pridajnovadresu1", QStringLiteral("Nový záznam"), "address_new",
+                          &TForm1::Pridajnovadresu1Click);
+  Vetkyzaznamy1 = item(addresses, "Vetkyzaznamy1", QStringLiteral("Zobraziť všetko"), "address_list",
+                       &TForm1::Vetkyzaznamy1Click);
+  Vyhadajfirmu1 = item(addresses, "Vyhadajfirmu1", QStringLiteral("Vyhľadať firmu"), "search",
+                       &TForm1::Vyhadajfirmu1Click);
 
   QMenu* backups = menu("BackupMenu", QStringLiteral("Zálohovanie"));
-  Vytvorizlohu1 = item(backups, "Vytvorizlohu1", QStringLiteral("Vytvoriť zálohu"), "backup_create", &TForm1::Vytvorizlohu1Click);
-  Obnovizozlohy1 = item(backups, "Obnovizozlohy1", QStringLiteral("Otvoriť zálohu"), "backup_open", &TForm1::Obnovizozlohy1Click);
-  Zatvorizlohu1 = item(backups, "Zatvorizlohu1", QStringLiteral("Zatvoriť zálohu"), "backup_close", &TForm1::Zatvorizlohu1Click);
+  Vytvorizlohu1 = item(backups, "Vytvorizlohu1", QStringLiteral("Vytvoriť zálohu"), "backup_create",
+                       &TForm1::Vytvorizlohu1Click);
+  Obnovizozlohy1 = item(backups, "Obnovizozlohy1", QStringLiteral("Otvoriť zálohu"), "backup_open",
+                        &TForm1::Obnovizozlohy1Click);
+  Zatvorizlohu1 = item(backups, "Zatvorizlohu1", QStringLiteral("Zatvoriť zálohu"), "backup_close",
+                       &TForm1::Zatvorizlohu1Click);
   backups->addSeparator();
-  Otvorirok1 = item(backups, "Otvorirok1", QStringLiteral("Obnoviť zo zálohy"), "backup_restore", &TForm1::Otvorirok1Click);
+  Otvorirok1 = item(backups, "Otvorirok1", QStringLiteral("Obnoviť zo zálohy"), "backup_restore",
+                    &TForm1::Otvorirok1Click);
 
   QMenu* settings = menu("SettingsMenu", QStringLiteral("Nastavenia"));
   Faktry2 = item(settings, "Faktry2", QStringLiteral("Faktúry"), "texts", &TForm1::Faktry2Click);
   Tvojet1 = item(settings, "Tvojet1", QStringLiteral("Váš profil"), "profile", &TForm1::Tvojet1Click);
-  Prostredie1 = item(settings, "Prostredie1", QStringLiteral("Tlačové prostredie"), "font", &TForm1::Prostredie1Click);
+  Prostredie1 =
+      item(settings, "Prostredie1", QStringLiteral("Tlačové prostredie"), "font", &TForm1::Prostredie1Click);
 
   QMenu* service = menu("ServiceMenu", QStringLiteral("Servis"));
   Manul1 = item(service, "Manul1", QStringLiteral("Manuál"), "manual", &TForm1::Manul1Click);
@@ -198,9 +215,11 @@ void TForm1::BuildToolBar() {
     return b;
   };
   ToolButton1 = button("ToolButton1", QStringLiteral("Vystaviť faktúru"), 0, &TForm1::ToolButton1Click);
-  ToolButton2 = button("ToolButton2", QStringLiteral("Všetky vystavené faktúry"), 1, &TForm1::ToolButton2Click);
+  ToolButton2 =
+      button("ToolButton2", QStringLiteral("Všetky vystavené faktúry"), 1, &TForm1::ToolButton2Click);
   ToolButton4 = button("ToolButton4", QStringLiteral("Nastavenia"), 2, &TForm1::ToolButton4Click);
-  ToolButton3 = button("ToolButton3", QStringLiteral("Vložiť adresu do adresára"), 3, &TForm1::ToolButton3Click);
+  ToolButton3 =
+      button("ToolButton3", QStringLiteral("Vložiť adresu do adresára"), 3, &TForm1::ToolButton3Click);
   ToolButton5 = button("ToolButton5", QStringLiteral("Celý adresár"), 4, &TForm1::ToolButton5Click);
   ToolButton6 = button("ToolButton6", QStringLiteral("Otvorená záloha"), 5, &TForm1::ToolButton6Click);
   row->addStretch(1);
@@ -260,7 +279,8 @@ void TForm1::LoadProfile() {
                               : lastNumber;
     }
 
-    if (FirstBox.isEmpty() || FirstBox == QLatin1String("N") || FirstBox == QLatin1String(df::kind::kProForma)) {
+    if (FirstBox.isEmpty() || FirstBox == QLatin1String("N") ||
+        FirstBox == QLatin1String(df::kind::kProForma)) {
       NastavFakt->RadioButton1->setChecked(true);
     } else if (FirstBox == QLatin1String(df::kind::kInvoice)) {
       NastavFakt->RadioButton2->setChecked(true);

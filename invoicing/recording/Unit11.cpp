@@ -1,9 +1,9 @@
 #include "recording/Unit11.h"
 
 #include "Application.h"
+#include "WindowFont.h"
 #include "main/Unit1.h"
 #include "recording/Unit13.h"
-#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>

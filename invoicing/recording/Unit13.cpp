@@ -4,12 +4,12 @@
 #include "CachedIni.h"
 #include "DataFiles.h"
 #include "QtText.h"
+#include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
 #include "main/Unit1.h"
 #include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
-#include "WindowFont.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -44,14 +44,16 @@ TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 4, 243, 145);
 
-  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."), QRect(4, 12, 235, 16), true);
+  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."), QRect(4, 12, 235, 16),
+                     true);
   Label2 = MakeLabel(GroupBox1, "Label2", QString(), QRect(56, 32, 130, 20), true);
   QPalette numberColours = Label2->palette();
   numberColours.setColor(QPalette::WindowText, Qt::blue);
   numberColours.setColor(QPalette::Window, Qt::white);
   Label2->setPalette(numberColours);
   Label2->setAutoFillBackground(true);
-  Label3 = MakeLabel(GroupBox1, "Label3", QStringLiteral("môže byť zaevidovaná..."), QRect(4, 58, 235, 16), true);
+  Label3 =
+      MakeLabel(GroupBox1, "Label3", QStringLiteral("môže byť zaevidovaná..."), QRect(4, 58, 235, 16), true);
   Label4 = MakeLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
   Label5 = MakeLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
 
@@ -97,10 +99,10 @@ IssuedInvoiceDocument TForm13::CurrentDocument() {
   const TForm1& f = *Form1;
   document.Number = ToCp1250(f.InvoiceNumber);
   const QString* header[IssuedInvoiceDocument::kHeaderFields] = {
-      &f.OdberatelDruhFaktury, &f.DodavatelMeno,  &f.DodavatelUlica, &f.DodavatelPSC,   &f.DodavatelMesto,
-      &f.DodavatelICO,         &f.DodavatelDIC,   &f.DodavatelICDIC, &f.DodavatelBanka, &f.DodavatelUcet,
-      &f.OdberatelMeno,        &f.OdberatelUlica, &f.OdberatelPSC,   &f.OdberatelMesto, &f.OdberatelICO,
-      &f.OdberatelDIC,         &f.OdberatelICDIC, &f.OdberatelBanka, &f.OdberatelUcet,  &f.KonstSymbol,
+      &f.OdberatelDruhFaktury, &f.DodavatelMeno,  &f.DodavatelUlica, &f.DodavatelPSC,    &f.DodavatelMesto,
+      &f.DodavatelICO,         &f.DodavatelDIC,   &f.DodavatelICDIC, &f.DodavatelBanka,  &f.DodavatelUcet,
+      &f.OdberatelMeno,        &f.OdberatelUlica, &f.OdberatelPSC,   &f.OdberatelMesto,  &f.OdberatelICO,
+      &f.OdberatelDIC,         &f.OdberatelICDIC, &f.OdberatelBanka, &f.OdberatelUcet,   &f.KonstSymbol,
       &f.Objednavka,           &f.Dodacilist,     &f.FormaPlatby,    &f.DatumVystavenia, &f.DatumPlatnosti,
       &f.DatumZdanPln};
   for (size_t i = 0; i < IssuedInvoiceDocument::kHeaderFields; ++i) document.Header[i] = ToCp1250(*header[i]);

@@ -1,9 +1,10 @@
-// The invoice-text window: texts above and below the items, automatic numbering, the kind preselected for a new document.
+// The invoice-text window: texts above and below the items, automatic numbering, the kind preselected for a
+// new document.
 #pragma once
 
-#include "FormBase.h"
 #include <QCheckBox>
 #include <QRadioButton>
+#include "FormBase.h"
 
 class TNastavFakt : public TFormBase {
   Q_OBJECT

@@ -1,8 +1,8 @@
 // The print-font window: its font dialog's font is the print font itself.
 #pragma once
 
-#include "FormBase.h"
 #include "FontDialog.h"
+#include "FormBase.h"
 
 class TForm37 : public TFormBase {
   Q_OBJECT

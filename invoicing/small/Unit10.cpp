@@ -1,9 +1,9 @@
 #include "small/Unit10.h"
 
 #include "Application.h"
+#include "WindowFont.h"
 #include "main/Unit1.h"
 #include "small/SmallTexts.h"
-#include "WindowFont.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #include "small/Unit12.h"
 
 #include "CalcEdit.h"
-#include "main/Unit1.h"
 #include "WindowFont.h"
+#include "main/Unit1.h"
 
 TForm12* Form12 = nullptr;
 

@@ -1,8 +1,8 @@
 #include "small/Unit15.h"
 
 #include "Application.h"
-#include "main/Unit1.h"
 #include "WindowFont.h"
+#include "main/Unit1.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "small/Unit7.h"
 
 #include "Application.h"
+#include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
-#include "WindowFont.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -35,7 +35,8 @@ class HostFileSystem final : public FileSystem {
     // One allocation of the final size: growing a multi-megabyte string step by
     // step costs more than the read itself.
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
+      content.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -56,7 +57,8 @@ class HostFileSystem final : public FileSystem {
     WriteFileAtomicallyInPieces(path, {std::string_view(content)});
   }
 
-  void WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces) override {
+  void WriteFileAtomicallyInPieces(const std::string& path,
+                                   const std::vector<std::string_view>& pieces) override {
     // Renaming over a read-only file succeeds in a writable folder (and root
     // may write anything), so a file nobody may write to is refused here, as
     // writing it in place would be.
@@ -129,7 +131,8 @@ class HostFileSystem final : public FileSystem {
 
 }  // namespace
 
-void FileSystem::WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces) {
+void FileSystem::WriteFileAtomicallyInPieces(const std::string& path,
+                                             const std::vector<std::string_view>& pieces) {
   std::string content;
   size_t size = 0;
   for (const auto piece : pieces) size += piece.size();

@@ -39,7 +39,8 @@ class FileSystem {
   // The same for content given as consecutive pieces, so a large file made of
   // parts of buffers held elsewhere is written without joining them first.
   // The default joins them and calls WriteFileAtomically.
-  virtual void WriteFileAtomicallyInPieces(const std::string& path, const std::vector<std::string_view>& pieces);
+  virtual void WriteFileAtomicallyInPieces(const std::string& path,
+                                           const std::vector<std::string_view>& pieces);
 
   // Modification time in nanoseconds since the epoch, or -1 when missing.
   virtual int64_t ModificationTime(const std::string& path) = 0;
@@ -60,7 +61,9 @@ class FileSystem {
 // Installs a file system for the lifetime of the object (tests only).
 class ScopedFileSystem {
  public:
-  explicit ScopedFileSystem(FileSystem& fs) : previous_(FileSystem::override_) { FileSystem::override_ = &fs; }
+  explicit ScopedFileSystem(FileSystem& fs) : previous_(FileSystem::override_) {
+    FileSystem::override_ = &fs;
+  }
   ~ScopedFileSystem() { FileSystem::override_ = previous_; }
   ScopedFileSystem(const ScopedFileSystem&) = delete;
   ScopedFileSystem& operator=(const ScopedFileSystem&) = delete;

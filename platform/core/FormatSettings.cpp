@@ -1,8 +1,8 @@
 #include "FormatSettings.h"
 
+#include <cctype>
 #include <charconv>
 #include <chrono>
-#include <cctype>
 #include <cmath>
 #include <ctime>
 
@@ -91,19 +91,36 @@ std::string FormatDateTime(const std::string& format, TDateTime value) {
     size_t run = 1;
     while (i + run < format.size() && std::tolower(static_cast<unsigned char>(format[i + run])) == c) ++run;
     switch (c) {
-      case 'd': AppendNumber(out, day, run >= 2 ? 2 : 1); break;
-      case 'y': run <= 2 ? AppendNumber(out, year % 100, 2) : AppendNumber(out, year, 4); break;
+      case 'd':
+        AppendNumber(out, day, run >= 2 ? 2 : 1);
+        break;
+      case 'y':
+        run <= 2 ? AppendNumber(out, year % 100, 2) : AppendNumber(out, year, 4);
+        break;
       case 'm':
         AppendNumber(out, afterHour ? minute : month, run >= 2 ? 2 : 1);
         afterHour = false;
         break;
-      case 'n': AppendNumber(out, minute, run >= 2 ? 2 : 1); break;
-      case 'h': AppendNumber(out, hour, run >= 2 ? 2 : 1); break;
-      case 's': AppendNumber(out, second, run >= 2 ? 2 : 1); break;
-      case 'z': AppendNumber(out, msec, run >= 3 ? 3 : 1); break;
-      case '/': out.append(run, FormatSettings.DateSeparator); break;
-      case ':': out.append(run, FormatSettings.TimeSeparator); break;
-      default: out.append(format, i, run);
+      case 'n':
+        AppendNumber(out, minute, run >= 2 ? 2 : 1);
+        break;
+      case 'h':
+        AppendNumber(out, hour, run >= 2 ? 2 : 1);
+        break;
+      case 's':
+        AppendNumber(out, second, run >= 2 ? 2 : 1);
+        break;
+      case 'z':
+        AppendNumber(out, msec, run >= 3 ? 3 : 1);
+        break;
+      case '/':
+        out.append(run, FormatSettings.DateSeparator);
+        break;
+      case ':':
+        out.append(run, FormatSettings.TimeSeparator);
+        break;
+      default:
+        out.append(format, i, run);
     }
     if (c == 'h') afterHour = true;
     i += run;
@@ -133,7 +150,8 @@ struct Scanner {
     Blanks();
     const size_t start = pos;
     value = 0;
-    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && value < 1000) value = value * 10 + (s[pos++] - '0');
+    while (pos < s.size() && s[pos] >= '0' && s[pos] <= '9' && value < 1000)
+      value = value * 10 + (s[pos++] - '0');
     if (digits) *digits = static_cast<int>(pos - start);
     return pos > start;
   }
@@ -141,7 +159,8 @@ struct Scanner {
     Blanks();
     if (word.empty() || s.size() - pos < word.size()) return false;
     for (size_t i = 0; i < word.size(); ++i) {
-      if (std::toupper(static_cast<unsigned char>(s[pos + i])) != std::toupper(static_cast<unsigned char>(word[i])))
+      if (std::toupper(static_cast<unsigned char>(s[pos + i])) !=
+          std::toupper(static_cast<unsigned char>(word[i])))
         return false;
     }
     pos += word.size();
@@ -164,13 +183,16 @@ bool ScanDate(Scanner& sc, TDateTime& date) {
     if (!sc.Number(n3, &l3)) return false;
     haveYear = true;
   }
-  const char order = static_cast<char>(std::tolower(static_cast<unsigned char>(FormatSettings.ShortDateFormat[0])));
+  const char order =
+      static_cast<char>(std::tolower(static_cast<unsigned char>(FormatSettings.ShortDateFormat[0])));
   int yearDigits = 0;
   if (!haveYear) {
     year = CurrentYear();
     yearDigits = 4;
-    if (order == 'd') day = n1, month = n2;
-    else month = n1, day = n2;
+    if (order == 'd')
+      day = n1, month = n2;
+    else
+      month = n1, day = n2;
   } else if (order == 'y') {
     year = n1, yearDigits = l1, month = n2, day = n3;
   } else if (order == 'm') {
@@ -189,8 +211,10 @@ bool ScanDate(Scanner& sc, TDateTime& date) {
 
 bool ScanTime(Scanner& sc, TDateTime& time) {
   int baseHour = -1;
-  if (sc.Word(FormatSettings.TimeAMString)) baseHour = 0;
-  else if (sc.Word(FormatSettings.TimePMString)) baseHour = 12;
+  if (sc.Word(FormatSettings.TimeAMString))
+    baseHour = 0;
+  else if (sc.Word(FormatSettings.TimePMString))
+    baseHour = 12;
   int hour, minute = 0, second = 0, msec = 0;
   if (!sc.Number(hour)) return false;
   if (sc.Char(FormatSettings.TimeSeparator)) {
@@ -201,8 +225,10 @@ bool ScanTime(Scanner& sc, TDateTime& time) {
     }
   }
   if (baseHour < 0) {
-    if (sc.Word(FormatSettings.TimeAMString)) baseHour = 0;
-    else if (sc.Word(FormatSettings.TimePMString)) baseHour = 12;
+    if (sc.Word(FormatSettings.TimeAMString))
+      baseHour = 0;
+    else if (sc.Word(FormatSettings.TimePMString))
+      baseHour = 12;
   }
   if (baseHour >= 0) {
     if (hour == 0 || hour > 12) return false;
@@ -378,7 +404,8 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, TDateTime&
 
 TDateTime EncodeTime(int hour, int minute, int second, int millisecond) {
   TDateTime time;
-  if (!TryEncodeTime(hour, minute, second, millisecond, time)) throw EConvertError("Invalid argument to time encode");
+  if (!TryEncodeTime(hour, minute, second, millisecond, time))
+    throw EConvertError("Invalid argument to time encode");
   return time;
 }
 

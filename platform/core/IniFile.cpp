@@ -52,7 +52,8 @@ bool KeyMatches(std::string_view line, std::string_view key) {
 // Index of the first section header of that name, or -1.
 int FindSection(const std::vector<Line>& lines, std::string_view section) {
   for (size_t i = 0; i < lines.size(); ++i) {
-    if (IsHeader(lines[i].text) && cp1250::SameText(HeaderName(lines[i].text), section)) return static_cast<int>(i);
+    if (IsHeader(lines[i].text) && cp1250::SameText(HeaderName(lines[i].text), section))
+      return static_cast<int>(i);
   }
   return -1;
 }
@@ -83,7 +84,8 @@ bool LoadIfPresent(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-std::string TIniFile::ReadString(const std::string& section, const std::string& key, const std::string& def) const {
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& def) const {
   std::string bytes;
   try {
     if (!LoadIfPresent(fileName_, bytes)) return def;

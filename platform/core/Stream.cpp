@@ -26,7 +26,8 @@ void TStream::WriteBuffer(const void* buffer, int32_t count) {
 
 int32_t TMemoryStream::Read(void* buffer, int32_t count) {
   if (count <= 0 || position_ >= static_cast<int64_t>(bytes_.size())) return 0;
-  const auto n = static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(bytes_.size()) - position_));
+  const auto n =
+      static_cast<int32_t>(std::min<int64_t>(count, static_cast<int64_t>(bytes_.size()) - position_));
   std::memcpy(buffer, bytes_.data() + position_, static_cast<size_t>(n));
   position_ += n;
   return n;

@@ -22,10 +22,22 @@ struct KeyDef {
 // The keypad, laid out as on a pocket calculator.
 constexpr KeyDef kKeys[] = {
     {"C", "CalcKeyClear", 0, 3},
-    {"7", "CalcKey7", 1, 0}, {"8", "CalcKey8", 1, 1}, {"9", "CalcKey9", 1, 2}, {"\u00F7", "CalcKeyDivide", 1, 3},
-    {"4", "CalcKey4", 2, 0}, {"5", "CalcKey5", 2, 1}, {"6", "CalcKey6", 2, 2}, {"\u00D7", "CalcKeyMultiply", 2, 3},
-    {"1", "CalcKey1", 3, 0}, {"2", "CalcKey2", 3, 1}, {"3", "CalcKey3", 3, 2}, {"\u2212", "CalcKeySubtract", 3, 3},
-    {"0", "CalcKey0", 4, 0}, {",", "CalcKeyComma", 4, 1}, {"=", "CalcKeyEquals", 4, 2}, {"+", "CalcKeyAdd", 4, 3},
+    {"7", "CalcKey7", 1, 0},
+    {"8", "CalcKey8", 1, 1},
+    {"9", "CalcKey9", 1, 2},
+    {"\u00F7", "CalcKeyDivide", 1, 3},
+    {"4", "CalcKey4", 2, 0},
+    {"5", "CalcKey5", 2, 1},
+    {"6", "CalcKey6", 2, 2},
+    {"\u00D7", "CalcKeyMultiply", 2, 3},
+    {"1", "CalcKey1", 3, 0},
+    {"2", "CalcKey2", 3, 1},
+    {"3", "CalcKey3", 3, 2},
+    {"\u2212", "CalcKeySubtract", 3, 3},
+    {"0", "CalcKey0", 4, 0},
+    {",", "CalcKeyComma", 4, 1},
+    {"=", "CalcKeyEquals", 4, 2},
+    {"+", "CalcKeyAdd", 4, 3},
 };
 
 // Entering the edit leaves the caret where it was instead of selecting the
@@ -50,7 +62,8 @@ TCalcEdit::TCalcEdit(QWidget* parent) : QWidget(parent) {
   edit_ = new KeepSelectionLineEdit(QStringLiteral("0"), this);
   edit_->setObjectName(QStringLiteral("CalcEditText"));
   // A number with the decimal comma; the point is accepted as well and read as a comma.
-  edit_->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[,.]?[0-9]*")), edit_));
+  edit_->setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*[,.]?[0-9]*")), edit_));
   edit_->installEventFilter(this);
   button_ = new QToolButton(this);
   button_->setObjectName(QStringLiteral("CalcEditButton"));

@@ -136,9 +136,15 @@ void Calculator::Apply() {
   Parse(display_, operand);
   long double result = accumulator_;
   switch (pending_) {
-    case Op::Add: result = accumulator_ + operand; break;
-    case Op::Subtract: result = accumulator_ - operand; break;
-    case Op::Multiply: result = accumulator_ * operand; break;
+    case Op::Add:
+      result = accumulator_ + operand;
+      break;
+    case Op::Subtract:
+      result = accumulator_ - operand;
+      break;
+    case Op::Multiply:
+      result = accumulator_ * operand;
+      break;
     case Op::Divide:
       if (operand == 0) {
         error_ = true;
@@ -147,7 +153,9 @@ void Calculator::Apply() {
       }
       result = accumulator_ / operand;
       break;
-    case Op::None: result = operand; break;
+    case Op::None:
+      result = operand;
+      break;
   }
   SetResult(result);
 }

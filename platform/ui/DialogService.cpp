@@ -38,38 +38,51 @@ int FirstButton(TMsgButtons buttons) {
 
 QMessageBox::StandardButtons ToStandard(TMsgButtons buttons) {
   switch (buttons) {
-    case TMsgButtons::Ok: return QMessageBox::Ok;
-    case TMsgButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case TMsgButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
-    case TMsgButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case TMsgButtons::Ok:
+      return QMessageBox::Ok;
+    case TMsgButtons::OkCancel:
+      return QMessageBox::Ok | QMessageBox::Cancel;
+    case TMsgButtons::YesNo:
+      return QMessageBox::Yes | QMessageBox::No;
+    case TMsgButtons::YesNoCancel:
+      return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
   }
   return QMessageBox::Ok;
 }
 
 int FromStandard(int button) {
   switch (button) {
-    case QMessageBox::Ok: return mrOk;
-    case QMessageBox::Yes: return mrYes;
-    case QMessageBox::No: return mrNo;
-    default: return mrCancel;
+    case QMessageBox::Ok:
+      return mrOk;
+    case QMessageBox::Yes:
+      return mrYes;
+    case QMessageBox::No:
+      return mrNo;
+    default:
+      return mrCancel;
   }
 }
 
 QMessageBox::Icon ToIcon(TMsgIcon icon) {
   switch (icon) {
-    case TMsgIcon::Information: return QMessageBox::Information;
-    case TMsgIcon::Warning: return QMessageBox::Warning;
-    case TMsgIcon::Error: return QMessageBox::Critical;
-    case TMsgIcon::Question: return QMessageBox::Question;
-    case TMsgIcon::None: break;
+    case TMsgIcon::Information:
+      return QMessageBox::Information;
+    case TMsgIcon::Warning:
+      return QMessageBox::Warning;
+    case TMsgIcon::Error:
+      return QMessageBox::Critical;
+    case TMsgIcon::Question:
+      return QMessageBox::Question;
+    case TMsgIcon::None:
+      break;
   }
   return QMessageBox::NoIcon;
 }
 
 }  // namespace
 
-int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& text,
-                             TMsgButtons buttons, TMsgIcon icon) {
+int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons,
+                             TMsgIcon icon) {
   QWidget* covered = QApplication::activeWindow();
   int answer;
   if (testMode_) {
@@ -117,7 +130,8 @@ int DialogService::ShowModal(TFormBase& form) {
   QPointer<QWidget> covered = QApplication::activeWindow();
   form.setModal(true);
   const int result = form.exec();
-  log_.push_back({Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
+  log_.push_back(
+      {Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
   // The window the modal one covered becomes active again (its activation
   // hook runs). Window managers do this on their own; a headless platform
   // does not, so ask for it explicitly: it is a no-op when already active.
@@ -154,12 +168,14 @@ bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions&
     }
   } else {
     QString start = options.initialDir;
-    if (!options.fileName.isEmpty()) start = start.isEmpty() ? options.fileName : start + "/" + options.fileName;
+    if (!options.fileName.isEmpty())
+      start = start.isEmpty() ? options.fileName : start + "/" + options.fileName;
     chosen = QFileDialog::getSaveFileName(parent, options.title, start, options.filter);
   }
   log_.push_back({Kind::SaveDialog, options.title, chosen, chosen.isEmpty() ? mrCancel : mrOk});
   if (chosen.isEmpty()) return false;
-  if (!options.defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty()) chosen += "." + options.defaultExt;
+  if (!options.defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
+    chosen += "." + options.defaultExt;
   fileName = chosen;
   return true;
 }

@@ -49,7 +49,7 @@ struct TSaveDialogOptions {
   QString filter;      // Qt filter text, e.g. "HTML (*.htm)"
   QString defaultExt;  // added when the chosen name has no extension
   QString initialDir;
-  QString fileName;    // proposed name
+  QString fileName;  // proposed name
 };
 
 class DialogService {
@@ -57,9 +57,9 @@ class DialogService {
   enum class Kind { Message, Error, Modal, Show, SaveDialog, FontDialog };
   struct Record {
     Kind kind;
-    QString name;     // objectName of the window, or the box's caption
-    QString text;     // message text or the window class
-    int answer = 0;   // what the box or modal window returned
+    QString name;    // objectName of the window, or the box's caption
+    QString text;    // message text or the window class
+    int answer = 0;  // what the box or modal window returned
   };
 
   static DialogService& Instance();
@@ -94,8 +94,7 @@ class DialogService {
   void Reset();                  // empties the queues and the log
 
  private:
-  int AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons,
-                TMsgIcon icon);
+  int AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons, TMsgIcon icon);
   void ReactivateAfterBox(QWidget* covered);
 
   bool testMode_ = false;

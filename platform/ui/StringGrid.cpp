@@ -16,18 +16,14 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name) : QTableWidget(pa
   setWordWrap(false);
 }
 
-void TStringGrid::SetColCount(int count) {
-  setColumnCount(count < 0 ? 0 : count);
-}
+void TStringGrid::SetColCount(int count) { setColumnCount(count < 0 ? 0 : count); }
 
 void TStringGrid::SetRowCount(int count) {
   setRowCount(count < 1 ? 0 : count - 1);
   if (rowCount() > 0 && currentRow() < 0) setCurrentCell(0, 0);
 }
 
-QTableWidgetItem* TStringGrid::HeaderItem(int col) const {
-  return horizontalHeaderItem(col);
-}
+QTableWidgetItem* TStringGrid::HeaderItem(int col) const { return horizontalHeaderItem(col); }
 
 QString TStringGrid::Cells(int col, int row) const {
   if (col < 0 || col >= columnCount() || row < 0 || row >= RowCount()) return {};

@@ -86,7 +86,9 @@ TEST_F(FailureTest, ReleaseThrowsUnlessTheStackIsUnwinding) {
 // A file system whose errors do not name the file: the engine names it.
 class TerseFailingFileSystem : public MemoryFileSystem {
  public:
-  void WriteFileAtomically(const std::string&, const std::string&) override { throw EInOutError("disk full"); }
+  void WriteFileAtomically(const std::string&, const std::string&) override {
+    throw EInOutError("disk full");
+  }
 };
 
 TEST(FailureNamingTest, WriteErrorAlwaysNamesTheFile) {
@@ -120,12 +122,15 @@ TEST_F(FailureTest, BadInputLoadsAndWritesBackDeterministically) {
   for (char& c : binary) c = static_cast<char>(random() & 0xFF);
   std::string headers;  // binary bytes with a header on every few lines
   for (int i = 0; i < 20000; ++i) {
-    headers += (i % 7 == 0 ? "[" + std::string(1, static_cast<char>(random() & 0xFF)) + "]" : binary.substr(i * 13, 13));
+    headers += (i % 7 == 0 ? "[" + std::string(1, static_cast<char>(random() & 0xFF)) + "]"
+                           : binary.substr(i * 13, 13));
     headers += "\r\n";
   }
   std::string duplicates;
-  for (int i = 0; i < 5000; ++i) duplicates += (i % 2 ? "[dup]\r\nk=" : "[DUP]\r\nk=") + std::to_string(i) + "\r\n";
-  for (int i = 0; i < 3000; ++i) duplicates += "[s" + std::to_string(i % 1000) + "]\r\nk=" + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 5000; ++i)
+    duplicates += (i % 2 ? "[dup]\r\nk=" : "[DUP]\r\nk=") + std::to_string(i) + "\r\n";
+  for (int i = 0; i < 3000; ++i)
+    duplicates += "[s" + std::to_string(i % 1000) + "]\r\nk=" + std::to_string(i) + "\r\n";
 
   const std::pair<const char*, std::string> inputs[] = {
       {"binary", binary},

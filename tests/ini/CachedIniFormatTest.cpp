@@ -48,14 +48,14 @@ struct RoundTrip {
 
 TEST_F(FixtureRoundTripTest, ChangeAndReleaseWritesTheEngineLayout) {
   const RoundTrip cases[] = {
-      {"crlf", "Cislo_fakt", "cislo", "8"},  // lines before the first header and empty lines go
-      {"cr_only", "A", "k", "2"},            // a lone CR ends a line
-      {"lf_only", "A", "k", "9"},            // a lone LF does not: one line, no header, dropped
-      {"lf_inside", "A", "new", "1"},        // LF stays inside its line, also after "[B]"
-      {"ctrl_z", "A", "j", "3"},             // Ctrl-Z ends the text within a line
-      {"ctrl_z_line", "C", "c", "1"},        // a Ctrl-Z line ends the text
-      {"dup_case", "ucet", "ucet1", "SK31"}, // later sections of one name go, Š and š included
-      {"headers", "", "e", "2"},             // what is a header and what is not
+      {"crlf", "Cislo_fakt", "cislo", "8"},   // lines before the first header and empty lines go
+      {"cr_only", "A", "k", "2"},             // a lone CR ends a line
+      {"lf_only", "A", "k", "9"},             // a lone LF does not: one line, no header, dropped
+      {"lf_inside", "A", "new", "1"},         // LF stays inside its line, also after "[B]"
+      {"ctrl_z", "A", "j", "3"},              // Ctrl-Z ends the text within a line
+      {"ctrl_z_line", "C", "c", "1"},         // a Ctrl-Z line ends the text
+      {"dup_case", "ucet", "ucet1", "SK31"},  // later sections of one name go, Š and š included
+      {"headers", "", "e", "2"},              // what is a header and what is not
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.fixture);
@@ -66,7 +66,8 @@ TEST_F(FixtureRoundTripTest, ChangeAndReleaseWritesTheEngineLayout) {
       ini.WriteString(c.section, c.key, c.value);
       EXPECT_TRUE(ini.Modified);
     }
-    const std::string expected = ReadBytes(std::filesystem::path(INI_FIXTURES) / (std::string(c.fixture) + ".expected.cbi"));
+    const std::string expected =
+        ReadBytes(std::filesystem::path(INI_FIXTURES) / (std::string(c.fixture) + ".expected.cbi"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ReadBytes(path), expected);
     // The written file is in the engine's layout: loading and writing it again changes nothing.
@@ -139,24 +140,26 @@ struct ReadCase {
 TEST_F(FormatTest, ReadsFollowTheLineRules) {
   const ReadCase cases[] = {
       {"[S]\r\nk=v\r\n", "S", "k", "v"},
-      {"[S]\r\nk=v\r\n", "s", "K", "v"},                         // case-insensitive names and keys
-      {"[\xC8\x41S]\r\n\xC8=1\r\n", "\xE8\x61s", "\xE8", "1"},   // "ČAS"/"čas", "Č"/"č"
-      {"[S]\r\nc=1\r\n", "S", "\xE8", "<def>"},                  // "c" is not "č"
-      {"[S]\r\nk =v\r\n", "S", "k", "<def>"},                    // the blank belongs to the key
+      {"[S]\r\nk=v\r\n", "s", "K", "v"},                        // case-insensitive names and keys
+      {"[\xC8\x41S]\r\n\xC8=1\r\n", "\xE8\x61s", "\xE8", "1"},  // "ČAS"/"čas", "Č"/"č"
+      {"[S]\r\nc=1\r\n", "S", "\xE8", "<def>"},                 // "c" is not "č"
+      {"[S]\r\nk =v\r\n", "S", "k", "<def>"},                   // the blank belongs to the key
       {"[S]\r\nk =v\r\n", "S", "k ", "v"},
-      {"[S]\r\nk= v \r\n", "S", "k", " v "},                     // nothing trimmed
-      {"[S]\r\nk=\"q\"\r\n", "S", "k", "\"q\""},                  // quotes kept
-      {"[S]\r\nk=a=b\r\n", "S", "k", "a=b"},                     // the key ends at the first "="
+      {"[S]\r\nk= v \r\n", "S", "k", " v "},      // nothing trimmed
+      {"[S]\r\nk=\"q\"\r\n", "S", "k", "\"q\""},  // quotes kept
+      {"[S]\r\nk=a=b\r\n", "S", "k", "a=b"},      // the key ends at the first "="
       {"[S]\r\nk=a=b\r\n", "S", "k=a", "<def>"},
-      {"[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},                  // the first of two
-      {"[S]\r\nk=\r\n", "S", "k", ""},                           // an empty value is a value
-      {"[S]\r\nk\r\n", "S", "k", "<def>"},                       // a line without "=" never matches
+      {"[S]\r\nk=1\r\nk=2\r\n", "S", "k", "1"},  // the first of two
+      {"[S]\r\nk=\r\n", "S", "k", ""},           // an empty value is a value
+      {"[S]\r\nk\r\n", "S", "k", "<def>"},       // a line without "=" never matches
       {"[S]\r\n=x\r\n", "S", "", "x"},
-      {"[S]\r\n;k=c\r\n", "S", ";k", "c"},                       // comments are plain lines
-      {"[S] \r\nk=v\r\n", "S", "k", "<def>"},                    // no header, nothing before it
-      {"[T]\r\n[S] \r\nk=v\r\n", "T", "k", "v"},                 // ... so its lines join [T]
+      {"[S]\r\n;k=c\r\n", "S", ";k", "c"},        // comments are plain lines
+      {"[S] \r\nk=v\r\n", "S", "k", "<def>"},     // no header, nothing before it
+      {"[T]\r\n[S] \r\nk=v\r\n", "T", "k", "v"},  // ... so its lines join [T]
       {"[S]\r\n\r\n\r\nk=v\r\n", "S", "k", "v"},
-      {"[S]\r\nk=v\x1A" "x\r\n", "S", "k", "v"},
+      {"[S]\r\nk=v\x1A"
+       "x\r\n",
+       "S", "k", "v"},
       {"", "S", "k", "<def>"},
   };
   for (const auto& c : cases) {
@@ -185,14 +188,14 @@ struct WriteCase {
 TEST_F(FormatTest, WritesFollowTheLayoutRules) {
   const WriteCase cases[] = {
       {nullptr, "S", "K", "V", "[S]\r\nK=V\r\n\r\n"},
-      {"[S]\r\nk=v\r\n", "S", "k", "v", "[S]\r\nk=v\r\n"},                       // same value: no write
-      {"[S]\r\nk=v\r\n", "S", "k", "V", "[S]\r\nk=V\r\n\r\n"},                   // value case counts
-      {"[S]\r\nk=v\r\n", "S", "K", "v", "[S]\r\nK=v\r\n\r\n"},                   // key takes new case
-      {"[Ucet]\r\na=1\r\n", "ucet", "b", "2", "[Ucet]\r\na=1\r\nb=2\r\n\r\n"},   // header keeps case
-      {"[S]\r\nk=1\r\nk=2\r\n", "S", "k", "3", "[S]\r\nk=3\r\nk=2\r\n\r\n"},     // first one replaced
+      {"[S]\r\nk=v\r\n", "S", "k", "v", "[S]\r\nk=v\r\n"},                      // same value: no write
+      {"[S]\r\nk=v\r\n", "S", "k", "V", "[S]\r\nk=V\r\n\r\n"},                  // value case counts
+      {"[S]\r\nk=v\r\n", "S", "K", "v", "[S]\r\nK=v\r\n\r\n"},                  // key takes new case
+      {"[Ucet]\r\na=1\r\n", "ucet", "b", "2", "[Ucet]\r\na=1\r\nb=2\r\n\r\n"},  // header keeps case
+      {"[S]\r\nk=1\r\nk=2\r\n", "S", "k", "3", "[S]\r\nk=3\r\nk=2\r\n\r\n"},    // first one replaced
       {"[A]\r\na=1\r\n[B]\r\nb=1\r\n", "A", "c", "1", "[A]\r\na=1\r\nc=1\r\n\r\n[B]\r\nb=1\r\n\r\n"},
       {"[A]\r\na=1\r\n", "C", "c", "1", "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},  // new section last
-      {"[A]\r\nb=1\r\na=1\r\n", "A", "b", "2", "[A]\r\nb=2\r\na=1\r\n\r\n"},     // replaced line in place
+      {"[A]\r\nb=1\r\na=1\r\n", "A", "b", "2", "[A]\r\nb=2\r\na=1\r\n\r\n"},      // replaced line in place
       {"x\r\n\r\n[A]\r\n\r\na=1\r\n\r\n\r\n", "A", "a", "2", "[A]\r\na=2\r\n\r\n"},
       {"[A]\r\na=1\r\n", "A", "k", "", "[A]\r\na=1\r\nk=\r\n\r\n"},
       // Unchanged sections are written from the loaded bytes, whatever their line ends.
@@ -205,10 +208,12 @@ TEST_F(FormatTest, WritesFollowTheLayoutRules) {
       {"[A]\r\nk=1\r\n\r\n[B]\r\nb=1\r\n\r\n", "B", "b", "2", "[A]\r\nk=1\r\n\r\n[B]\r\nb=2\r\n\r\n"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.content ? c.content : "<none>") + " << " + c.section + "/" + c.key + "=" + c.value);
+    SCOPED_TRACE(std::string(c.content ? c.content : "<none>") + " << " + c.section + "/" + c.key + "=" +
+                 c.value);
     mem_.files.clear();
-    EXPECT_EQ(AfterRelease(c.content, [&](TCachedIniFile& ini) { ini.WriteString(c.section, c.key, c.value); }),
-              c.expected);
+    EXPECT_EQ(
+        AfterRelease(c.content, [&](TCachedIniFile& ini) { ini.WriteString(c.section, c.key, c.value); }),
+        c.expected);
   }
 }
 

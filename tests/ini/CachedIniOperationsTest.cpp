@@ -24,10 +24,10 @@ TEST_F(OperationsTest, WriteStringWithEmptyKey) {
     const char* expected;
   };
   const Case cases[] = {
-      {"B", "", false, "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},      // erases the section
-      {"", "x", false, kThree},                                       // erases section "": none
+      {"B", "", false, "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},  // erases the section
+      {"", "x", false, kThree},                                  // erases section "": none
       {"b", "x", false, "[A]\r\na=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},
-      {"", "", false, kThree},                                        // flush of nothing changed
+      {"", "", false, kThree},  // flush of nothing changed
       {"", "", true, "[A]\r\na=1\r\nz=1\r\n\r\n[B]\r\nb=1\r\n\r\n[C]\r\nc=1\r\n\r\n"},
   };
   for (const auto& c : cases) {
@@ -79,7 +79,7 @@ TEST_F(OperationsTest, SectionSearchCursor) {
   TCachedIniFile ini(kFile);
   EXPECT_EQ(ini.SectionCursor, 0);
   EXPECT_EQ(ini.ReadString("C", "c", ""), "1");
-  EXPECT_EQ(ini.SectionCursor, 2);  // on the section found
+  EXPECT_EQ(ini.SectionCursor, 2);               // on the section found
   EXPECT_EQ(ini.ReadString("A", "a", ""), "1");  // wraps past the end
   EXPECT_EQ(ini.SectionCursor, 0);
   ini.SectionCursor = 2;
@@ -195,7 +195,8 @@ TEST_F(OperationsTest, LoadOptions) {
        "a=x\r\nb=y\r\nc=\"z'\r\nd=\"\r\ne=\r\n=\"q\"\r\nf= \"g\"\r\n"},
       {"TrimRight", [](TCachedIniFile& i) { i.TrimRight = true; }, "[S]\r\nk=1 \t\x01\r\n   \r\n",
        "k=1\r\n\r\n"},  // a line of blanks becomes empty after the empty-line check and stays
-      {"all", [](TCachedIniFile& i) {
+      {"all",
+       [](TCachedIniFile& i) {
          i.TrimAroundEquals = i.StripValueQuotes = i.TrimRight = i.SkipLinesWithoutEquals = true;
        },
        "[S]\r\nk = \"v\" \r\nplain  \r\nq = 'w'\r\n", "k=\"v\"\r\nq=w\r\n"},
@@ -216,7 +217,8 @@ TEST_F(OperationsTest, LoadOptions) {
     TStringList source;
     source.Add("[S]");
     std::string text = std::string(c.content).substr(5);
-    for (size_t p; (p = text.find("\r\n")) != std::string::npos; text.erase(0, p + 2)) source.Add(text.substr(0, p));
+    for (size_t p; (p = text.find("\r\n")) != std::string::npos; text.erase(0, p + 2))
+      source.Add(text.substr(0, p));
     viaStrings.SetStrings(source);
     TStringList again;
     viaStrings.ReadSectionValues("S", again);
@@ -315,16 +317,21 @@ ptrdiff_t VtableOffset(Member member) {
 TEST(CachedIniVirtualTable, OperationsTakeTheSlotsInOrder) {
   using T = TCachedIniFile;
   const std::vector<ptrdiff_t> offsets = {
-      VtableOffset(&T::LoadFromFile),    VtableOffset(&T::Clear),          VtableOffset(&T::DeleteKey),
-      VtableOffset(&T::EraseSection),    VtableOffset(&T::GetStrings),     VtableOffset(&T::SetStrings),
-      VtableOffset(&T::FlushFile),       VtableOffset(&T::ReadDataString), VtableOffset(&T::ReadBinaryData),
-      VtableOffset(&T::ReadBool),        VtableOffset(&T::ReadDate),       VtableOffset(&T::ReadDateTime),
-      VtableOffset(&T::ReadFloat),       VtableOffset(&T::ReadInteger),    VtableOffset(&T::ReadSection),
-      VtableOffset(&T::ReadSections),    VtableOffset(&T::ReadSectionValues), VtableOffset(&T::ReadString),
-      VtableOffset(&T::ReadTime),        VtableOffset(&T::SectionExists),  VtableOffset(&T::UpdateFile),
-      VtableOffset(&T::ValueExists),     VtableOffset(&T::WriteDataString), VtableOffset(&T::WriteBool),
-      VtableOffset(&T::WriteBinaryData), VtableOffset(&T::WriteDate),      VtableOffset(&T::WriteDateTime),
-      VtableOffset(&T::WriteFloat),      VtableOffset(&T::WriteInteger),   VtableOffset(&T::WriteString),
+      VtableOffset(&T::LoadFromFile),      VtableOffset(&T::Clear),
+      VtableOffset(&T::DeleteKey),         VtableOffset(&T::EraseSection),
+      VtableOffset(&T::GetStrings),        VtableOffset(&T::SetStrings),
+      VtableOffset(&T::FlushFile),         VtableOffset(&T::ReadDataString),
+      VtableOffset(&T::ReadBinaryData),    VtableOffset(&T::ReadBool),
+      VtableOffset(&T::ReadDate),          VtableOffset(&T::ReadDateTime),
+      VtableOffset(&T::ReadFloat),         VtableOffset(&T::ReadInteger),
+      VtableOffset(&T::ReadSection),       VtableOffset(&T::ReadSections),
+      VtableOffset(&T::ReadSectionValues), VtableOffset(&T::ReadString),
+      VtableOffset(&T::ReadTime),          VtableOffset(&T::SectionExists),
+      VtableOffset(&T::UpdateFile),        VtableOffset(&T::ValueExists),
+      VtableOffset(&T::WriteDataString),   VtableOffset(&T::WriteBool),
+      VtableOffset(&T::WriteBinaryData),   VtableOffset(&T::WriteDate),
+      VtableOffset(&T::WriteDateTime),     VtableOffset(&T::WriteFloat),
+      VtableOffset(&T::WriteInteger),      VtableOffset(&T::WriteString),
       VtableOffset(&T::WriteTime),
   };
   ASSERT_EQ(offsets.size(), 31u);

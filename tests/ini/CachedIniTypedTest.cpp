@@ -17,9 +17,22 @@ TEST_F(TypedTest, ReadInteger) {
     int32_t expected;
   };
   const Case cases[] = {
-      {"31", 31},   {"-7", -7},  {"0x1F", 31},   {"0X1f", 31},     {"$1F", 31},       {"0x", -1},
-      {"12abc", -1}, {"", -1},   {"abc", -1},    {"0xFFFFFFFF", -1}, {"0x7fffffff", 2147483647},
-      {" 5", 5},    {"5 ", -1},  {"1,5", -1},    {"0x1G", -1},     {"0x-1", -1},
+      {"31", 31},
+      {"-7", -7},
+      {"0x1F", 31},
+      {"0X1f", 31},
+      {"$1F", 31},
+      {"0x", -1},
+      {"12abc", -1},
+      {"", -1},
+      {"abc", -1},
+      {"0xFFFFFFFF", -1},
+      {"0x7fffffff", 2147483647},
+      {" 5", 5},
+      {"5 ", -1},
+      {"1,5", -1},
+      {"0x1G", -1},
+      {"0x-1", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
@@ -151,7 +164,8 @@ TEST_F(TypedTest, GetStringsIsWhatTheWriteWrites) {
 
 TEST_F(TypedTest, SetStrings) {
   TStringList source;
-  for (const char* line : {"before=1", "[New]", "", "n=1", "[Other]", "o=1\x1Ax", "[a]", "a=9"}) source.Add(line);
+  for (const char* line : {"before=1", "[New]", "", "n=1", "[Other]", "o=1\x1Ax", "[a]", "a=9"})
+    source.Add(line);
 
   // A section that exists already is dropped whole, and that counts as a change.
   EXPECT_EQ(AfterRelease("[A]\r\na=1\r\n",

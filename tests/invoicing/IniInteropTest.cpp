@@ -40,7 +40,8 @@ class IniInteropTest : public ::testing::Test {
     TCachedIniFile engine(path_);
     const TIniFile profile(path_);
     for (const auto& [section, key] : keys) {
-      EXPECT_EQ(profile.ReadString(section, key, "?"), engine.ReadString(section, key, "?")) << section << "/" << key;
+      EXPECT_EQ(profile.ReadString(section, key, "?"), engine.ReadString(section, key, "?"))
+          << section << "/" << key;
     }
     TStringList a, b;
     engine.ReadSections(a);
@@ -54,7 +55,7 @@ class IniInteropTest : public ::testing::Test {
 
 TEST_F(IniInteropTest, SettingsAndRecordingsWrittenByTurnsReadTheSame) {
   const std::vector<std::pair<std::string, std::string>> keys = {
-      {ns::kSys, ns::kHlavText}, {ns::kSys, ns::kPatText},  {ns::kCislovanie, ns::kCislo},
+      {ns::kSys, ns::kHlavText},   {ns::kSys, ns::kPatText},     {ns::kCislovanie, ns::kCislo},
       {ns::kFirst, ns::kFirstBox}, {ns::kCisloFakt, ns::kCislo}, {ns::kDanPH, ns::kDPH1}};
 
   {  // the invoice-text window
@@ -70,9 +71,11 @@ TEST_F(IniInteropTest, SettingsAndRecordingsWrittenByTurnsReadTheSame) {
     TCachedIniFile engine(path_);
     engine.WriteString(ns::kCisloFakt, ns::kCislo, "41");
   }
-  EXPECT_EQ(Bytes(), "[Sys]\r\nHlavText=" + ns::kDefaultHlavText +
-                         "\r\nPatText=Text pod sumou\r\n\r\n[Cislovanie]\r\ncislo=A\r\n\r\n[First]\r\nFirstBox=F\r\n\r\n"
-                         "[Cislo_fakt]\r\ncislo=41\r\n\r\n");
+  EXPECT_EQ(
+      Bytes(),
+      "[Sys]\r\nHlavText=" + ns::kDefaultHlavText +
+          "\r\nPatText=Text pod sumou\r\n\r\n[Cislovanie]\r\ncislo=A\r\n\r\n[First]\r\nFirstBox=F\r\n\r\n"
+          "[Cislo_fakt]\r\ncislo=41\r\n\r\n");
   ExpectSameView(keys);
   EXPECT_EQ(TIniFile(path_).ReadString(ns::kCisloFakt, ns::kCislo, ""), "41");
 
@@ -90,16 +93,19 @@ TEST_F(IniInteropTest, SettingsAndRecordingsWrittenByTurnsReadTheSame) {
   }
   // One empty line between sections after the engine's rewrite, the
   // TIniFile sections with their keys in place.
-  EXPECT_EQ(Bytes(), "[Sys]\r\nHlavText=" + ns::kDefaultHlavText +
-                         "\r\nPatText=Text pod sumou\r\n\r\n[Cislovanie]\r\ncislo=N\r\n\r\n[First]\r\nFirstBox=F\r\n\r\n"
-                         "[Cislo_fakt]\r\ncislo=42\r\n\r\n[DanPH]\r\nDPH1=19\r\n\r\n");
+  EXPECT_EQ(
+      Bytes(),
+      "[Sys]\r\nHlavText=" + ns::kDefaultHlavText +
+          "\r\nPatText=Text pod sumou\r\n\r\n[Cislovanie]\r\ncislo=N\r\n\r\n[First]\r\nFirstBox=F\r\n\r\n"
+          "[Cislo_fakt]\r\ncislo=42\r\n\r\n[DanPH]\r\nDPH1=19\r\n\r\n");
   ExpectSameView(keys);
 }
 
 TEST_F(IniInteropTest, AccountsWrittenUnderLowerCaseAreFoundUnderUcetByBoth) {
   {
     TIniFile ini(path_);
-    for (const char* key : datafiles::ucty::kKeys) ini.WriteString(datafiles::ucty::kUcet, key, std::string("v-") + key);
+    for (const char* key : datafiles::ucty::kKeys)
+      ini.WriteString(datafiles::ucty::kUcet, key, std::string("v-") + key);
   }
   TCachedIniFile engine(path_);
   const TIniFile profile(path_);

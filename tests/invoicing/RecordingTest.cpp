@@ -7,12 +7,12 @@
 #include "Currency.h"
 #include "DataFiles.h"
 #include "DialogService.h"
+#include "Edit.h"
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "InvoiceCalculation.h"
 #include "QtText.h"
 #include "StringList.h"
-#include "Edit.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
@@ -41,7 +41,8 @@ const std::string kFixtures = TARVISK_RECORDING_FIXTURES;
 
 std::string Cp(const char* utf8) { return cp1250::FromUtf8(utf8); }
 
-InvoiceItem Item(const char* kod, const char* text, const char* price, const char* factor, const char* quantity) {
+InvoiceItem Item(const char* kod, const char* text, const char* price, const char* factor,
+                 const char* quantity) {
   InvoiceItem item;
   item.Kod = Cp(kod);
   item.Text = Cp(text);
@@ -57,13 +58,19 @@ InvoiceItem Item(const char* kod, const char* text, const char* price, const cha
 IssuedInvoiceDocument SampleDocument() {
   IssuedInvoiceDocument d;
   d.Number = "2005001";
-  const char* header[] = {"Faktúra",
-                          "Bravik s.r.o.", "Hlavná 12", "04001", "Košice", "12345678", "2020123456",
-                          "SK2020123456", "Tatra banka", "2620123456/1100",
-                          "Ďurčo & syn", "Mierová 5", "82105", "Bratislava", "87654321", "2021987654",
-                          "SK2021987654", "VÚB", "1234567/0200",
-                          "0008  - platby za tovar", "OBJ-7", "DL 15", "Prevodný príkaz", "12.1.2005",
-                          "26.1.2005", "12.1.2005"};
+  const char* header[] = {"Faktúra",         "Bravik s.r.o.",
+                          "Hlavná 12",       "04001",
+                          "Košice",          "12345678",
+                          "2020123456",      "SK2020123456",
+                          "Tatra banka",     "2620123456/1100",
+                          "Ďurčo & syn",     "Mierová 5",
+                          "82105",           "Bratislava",
+                          "87654321",        "2021987654",
+                          "SK2021987654",    "VÚB",
+                          "1234567/0200",    "0008  - platby za tovar",
+                          "OBJ-7",           "DL 15",
+                          "Prevodný príkaz", "12.1.2005",
+                          "26.1.2005",       "12.1.2005"};
   for (size_t i = 0; i < d.Header.size(); ++i) d.Header[i] = Cp(header[i]);
   d.Items[0] = Item("A1", "Stolička kancelárska", "1250,5", "1,1", "2");
   d.Items[1] = Item("B2", "Montáž", "10,33", "1,19", "1,5");
@@ -107,15 +114,14 @@ class RecordingTest : public AppWindowsFixture {
   // window's CurrentInvoice, the item records and the open editor's totals.
   static void PutIntoWindows(const IssuedInvoiceDocument& d) {
     Form1->InvoiceNumber = ToQString(d.Number);
-    QString* header[] = {&Form1->OdberatelDruhFaktury, &Form1->DodavatelMeno,  &Form1->DodavatelUlica,
-                         &Form1->DodavatelPSC,         &Form1->DodavatelMesto, &Form1->DodavatelICO,
-                         &Form1->DodavatelDIC,         &Form1->DodavatelICDIC, &Form1->DodavatelBanka,
-                         &Form1->DodavatelUcet,        &Form1->OdberatelMeno,  &Form1->OdberatelUlica,
-                         &Form1->OdberatelPSC,         &Form1->OdberatelMesto, &Form1->OdberatelICO,
-                         &Form1->OdberatelDIC,         &Form1->OdberatelICDIC, &Form1->OdberatelBanka,
-                         &Form1->OdberatelUcet,        &Form1->KonstSymbol,    &Form1->Objednavka,
-                         &Form1->Dodacilist,           &Form1->FormaPlatby,    &Form1->DatumVystavenia,
-                         &Form1->DatumPlatnosti,       &Form1->DatumZdanPln};
+    QString* header[] = {
+        &Form1->OdberatelDruhFaktury, &Form1->DodavatelMeno,  &Form1->DodavatelUlica, &Form1->DodavatelPSC,
+        &Form1->DodavatelMesto,       &Form1->DodavatelICO,   &Form1->DodavatelDIC,   &Form1->DodavatelICDIC,
+        &Form1->DodavatelBanka,       &Form1->DodavatelUcet,  &Form1->OdberatelMeno,  &Form1->OdberatelUlica,
+        &Form1->OdberatelPSC,         &Form1->OdberatelMesto, &Form1->OdberatelICO,   &Form1->OdberatelDIC,
+        &Form1->OdberatelICDIC,       &Form1->OdberatelBanka, &Form1->OdberatelUcet,  &Form1->KonstSymbol,
+        &Form1->Objednavka,           &Form1->Dodacilist,     &Form1->FormaPlatby,    &Form1->DatumVystavenia,
+        &Form1->DatumPlatnosti,       &Form1->DatumZdanPln};
     for (size_t i = 0; i < d.Header.size(); ++i) *header[i] = ToQString(d.Header[i]);
     InvoiceItems = d.Items;
     Form3->TotalWithVat = d.TotalWithVat;
@@ -179,15 +185,18 @@ TEST(RecordingFromTheEditor, ATypedDocumentIsRecordedByteForByte) {
   DialogService::Instance().setNextModalDriver([&](TFormBase&) {
     TForm3& e = *Form3;
     e.ComboBox1->setCurrentIndex(1);  // "Faktúra"
-    const std::pair<TEdit*, const char*> texts[] = {
-        {e.Edit1, "2005001"},      {e.Edit10, "Bravik s.r.o."}, {e.Edit14, "Hlavná 12"},
-        {e.Edit15, "04001"},       {e.Edit16, "Košice"},        {e.Edit17, "12345678"},
-        {e.Edit19, "2020123456"},  {e.Edit23, "SK2020123456"},  {e.Edit18, "Tatra banka"},
-        {e.Edit20, "2620123456/1100"}, {e.Edit2, "Ďurčo & syn"}, {e.Edit3, "Mierová 5"},
-        {e.Edit5, "82105"},        {e.Edit4, "Bratislava"},     {e.Edit6, "87654321"},
-        {e.Edit7, "2021987654"},   {e.Edit24, "SK2021987654"},  {e.Edit21, "VÚB"},
-        {e.Edit22, "1234567/0200"}, {e.Edit8, "OBJ-7"},         {e.Edit9, "DL 15"},
-        {e.Edit11, "12.1.2005"},   {e.Edit12, "26.1.2005"},     {e.Edit13, "12.1.2005"}};
+    const std::pair<TEdit*, const char*> texts[] = {{e.Edit1, "2005001"},       {e.Edit10, "Bravik s.r.o."},
+                                                    {e.Edit14, "Hlavná 12"},    {e.Edit15, "04001"},
+                                                    {e.Edit16, "Košice"},       {e.Edit17, "12345678"},
+                                                    {e.Edit19, "2020123456"},   {e.Edit23, "SK2020123456"},
+                                                    {e.Edit18, "Tatra banka"},  {e.Edit20, "2620123456/1100"},
+                                                    {e.Edit2, "Ďurčo & syn"},   {e.Edit3, "Mierová 5"},
+                                                    {e.Edit5, "82105"},         {e.Edit4, "Bratislava"},
+                                                    {e.Edit6, "87654321"},      {e.Edit7, "2021987654"},
+                                                    {e.Edit24, "SK2021987654"}, {e.Edit21, "VÚB"},
+                                                    {e.Edit22, "1234567/0200"}, {e.Edit8, "OBJ-7"},
+                                                    {e.Edit9, "DL 15"},         {e.Edit11, "12.1.2005"},
+                                                    {e.Edit12, "26.1.2005"},    {e.Edit13, "12.1.2005"}};
     for (const auto& [edit, text] : texts) edit->setText(QString::fromUtf8(text));
     const char* rows[][5] = {{"A1", "Stolička kancelárska", "1250,5", "10", "2"},
                              {"B2", "Montáž", "10,33", "19", "1,5"},
@@ -284,10 +293,10 @@ TEST(IssuedInvoiceValues, ItemAmountsAreShortestTextsAndRowsThatDoNotCountStoreZ
   } cases[] = {
       {Item("A", "a", "1250,5", "1,19", "2"), "1250,5", "19", "2"},
       {Item("B", "b", "12,5000", "1,1", "0,25"), "12,5", "10", "0,25"},
-      {Item("C", "c", "100", "1", "3"), "100", "0", "3"},              // rate 0 % counts, stores "0"
-      {Item("D", "d", "-3,25", "1,2", "-1"), "-3,25", "20", "-1"},     // a cancellation row
-      {Item("kód", "Len text", "0", "0", "0"), "0", "0", "0"},         // does not count
-      {Item("", "", "0", "0", "0"), "0", "0", "0"},                    // empty row
+      {Item("C", "c", "100", "1", "3"), "100", "0", "3"},           // rate 0 % counts, stores "0"
+      {Item("D", "d", "-3,25", "1,2", "-1"), "-3,25", "20", "-1"},  // a cancellation row
+      {Item("kód", "Len text", "0", "0", "0"), "0", "0", "0"},      // does not count
+      {Item("", "", "0", "0", "0"), "0", "0", "0"},                 // empty row
   };
   for (size_t row = 0; row < std::size(cases); ++row) d.Items[row] = cases[row].item;
   const auto values = IssuedInvoiceValues(d);
@@ -297,7 +306,8 @@ TEST(IssuedInvoiceValues, ItemAmountsAreShortestTextsAndRowsThatDoNotCountStoreZ
   for (size_t row = 0; row < std::size(cases); ++row) {
     const size_t first = 27 + 5 * row;
     SCOPED_TRACE(keys[first]);
-    EXPECT_EQ(keys[first], datafiles::issued::ItemKey(static_cast<int>(row) + 1, datafiles::issued::ItemField::Kod));
+    EXPECT_EQ(keys[first],
+              datafiles::issued::ItemKey(static_cast<int>(row) + 1, datafiles::issued::ItemField::Kod));
     EXPECT_EQ(values[first], cases[row].item.Kod);
     EXPECT_EQ(values[first + 1], cases[row].item.Text);
     EXPECT_EQ(values[first + 2], cases[row].price);
@@ -360,7 +370,7 @@ TEST_F(RecordingTest, RecordingFromTheListsEditorClosesTheList) {
   delete Form3;  // the editor is the one the list opens
   Form3 = nullptr;
   bool listOpenWhileRecording = false;
-  DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form17
+  DialogService::Instance().setNextModalDriver([&](TFormBase&) {    // Form17
     DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form3
       PutIntoWindows(SampleDocument());
       DialogService::Instance().setNextModalDriver([&](TFormBase&) {  // Form13

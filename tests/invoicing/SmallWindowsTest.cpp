@@ -15,8 +15,8 @@
 #include "small/Unit8.h"
 
 #include <QAction>
-#include <QFontMetrics>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -192,9 +192,9 @@ TEST_F(SmallWindowsTest, FramesCaptionsAndTitleBarButtons) {
     int width, height;
     bool minimize;
   } frames[] = {
-      {Form7, "Chyba...!", 300, 151, false},    {Form10, "Licencia", 536, 294, false},
-      {Form12, "Kalkulačka", 151, 26, false},   {Form19, "Manuál", 536, 349, true},
-      {Form8, "Kalendár", 189, 153, false},     {KontrolaDPH, "Kontrola DPH", 372, 297, true},
+      {Form7, "Chyba...!", 300, 151, false},  {Form10, "Licencia", 536, 294, false},
+      {Form12, "Kalkulačka", 151, 26, false}, {Form19, "Manuál", 536, 349, true},
+      {Form8, "Kalendár", 189, 153, false},   {KontrolaDPH, "Kontrola DPH", 372, 297, true},
   };
   for (const Frame& f : frames) {
     SCOPED_TRACE(f.caption);

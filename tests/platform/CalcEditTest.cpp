@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QToolButton>
+#include <QValidator>
 
 #include <gtest/gtest.h>
 

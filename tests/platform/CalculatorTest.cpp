@@ -12,14 +12,30 @@ std::string Press(const std::string& keys, const std::string& start = "0") {
   calc.Reset(start);
   for (char k : keys) {
     switch (k) {
-      case ',': calc.Comma(); break;
-      case '+': calc.Operator(Calculator::Op::Add); break;
-      case '-': calc.Operator(Calculator::Op::Subtract); break;
-      case '*': calc.Operator(Calculator::Op::Multiply); break;
-      case '/': calc.Operator(Calculator::Op::Divide); break;
-      case '=': calc.Equals(); break;
-      case 'C': calc.Clear(); break;
-      default: calc.Digit(k - '0'); break;
+      case ',':
+        calc.Comma();
+        break;
+      case '+':
+        calc.Operator(Calculator::Op::Add);
+        break;
+      case '-':
+        calc.Operator(Calculator::Op::Subtract);
+        break;
+      case '*':
+        calc.Operator(Calculator::Op::Multiply);
+        break;
+      case '/':
+        calc.Operator(Calculator::Op::Divide);
+        break;
+      case '=':
+        calc.Equals();
+        break;
+      case 'C':
+        calc.Clear();
+        break;
+      default:
+        calc.Digit(k - '0');
+        break;
     }
   }
   return calc.Display();
@@ -38,9 +54,7 @@ TEST_P(CalculatorKeys, ShowsExpectedDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sequences, CalculatorKeys,
-    ::testing::Values(KeyCase{"12,5*4=", "50"},
-                      KeyCase{"10/4=", "2,5"},
-                      KeyCase{"7-10=", "-3"},
+    ::testing::Values(KeyCase{"12,5*4=", "50"}, KeyCase{"10/4=", "2,5"}, KeyCase{"7-10=", "-3"},
                       KeyCase{"0,1+0,2=", "0,3"},           // no binary noise on the display
                       KeyCase{"2+3*4=", "20"},              // left to right, as a pocket calculator
                       KeyCase{"2+*3=", "6"},                // a second operator replaces the first
@@ -102,7 +116,8 @@ TEST(Calculator, FormatAndParse) {
     EXPECT_EQ(back, c.value);
   }
   long double v = 0;
-  for (const char* bad : {"", "-", ",", "1,2,3", "12a", "1-2", " 1"}) EXPECT_FALSE(Calculator::Parse(bad, v)) << bad;
+  for (const char* bad : {"", "-", ",", "1,2,3", "12a", "1-2", " 1"})
+    EXPECT_FALSE(Calculator::Parse(bad, v)) << bad;
   std::string text;
   EXPECT_FALSE(Calculator::Format(1e15L, text));
 }

@@ -17,8 +17,16 @@ TEST(Cp1250, SameTextFoldsLettersWithDiacritics) {
       {kCUpperCaron, kCLowerCaron, true},
       {"c", kCLowerCaron, false},
       {"C", kCUpperCaron, false},
-      {"\x8A" "KODA", "\x9A" "koda", true},  // Škoda / škoda
-      {"\xBC" "UBICA", "\xBE" "ubica", true},  // Ľubica / ľubica
+      {"\x8A"
+       "KODA",
+       "\x9A"
+       "koda",
+       true},  // Škoda / škoda
+      {"\xBC"
+       "UBICA",
+       "\xBE"
+       "ubica",
+       true},  // Ľubica / ľubica
       {"Ucet", "ucet", true},
       {"ucet", "ucet ", false},
       {"\xD7", "\xF7", false},  // multiplication and division signs are no letters

@@ -187,9 +187,9 @@ TEST_F(FormBaseTest, ExceptionInAGuardedButtonHandlerIsShown) {
   auto* button = new QPushButton("Ok", &form);
   int runs = 0;
   QObject::connect(button, &QPushButton::clicked, &form, Guarded([&runs] {
-    ++runs;
-    throw std::runtime_error("Chyba.");
-  }));
+                     ++runs;
+                     throw std::runtime_error("Chyba.");
+                   }));
   button->click();
   button->click();
   EXPECT_EQ(runs, 2);

@@ -22,18 +22,28 @@ TEST(FormatSettingsTest, IntegerTexts) {
     int32_t value;
   };
   const Case cases[] = {
-      {"0", true, 0},           {"19", true, 19},
-      {"-3", true, -3},         {"+7", true, 7},
-      {"  12", true, 12},       {"$1F", true, 31},
-      {"$1f", true, 31},        {"-$10", true, -16},
-      {"$FFFFFFFF", true, -1},  {"$7FFFFFFF", true, 2147483647},
+      {"0", true, 0},
+      {"19", true, 19},
+      {"-3", true, -3},
+      {"+7", true, 7},
+      {"  12", true, 12},
+      {"$1F", true, 31},
+      {"$1f", true, 31},
+      {"-$10", true, -16},
+      {"$FFFFFFFF", true, -1},
+      {"$7FFFFFFF", true, 2147483647},
       {"2147483647", true, 2147483647},
       {"-2147483648", true, std::numeric_limits<int32_t>::min()},
-      {"2147483648", false, 0}, {"$100000000", false, 0},
-      {"", false, 0},           {"-", false, 0},
-      {"$", false, 0},          {"12 ", false, 0},
-      {"12abc", false, 0},      {"0x1F", false, 0},
-      {"1,5", false, 0},        {"abc", false, 0},
+      {"2147483648", false, 0},
+      {"$100000000", false, 0},
+      {"", false, 0},
+      {"-", false, 0},
+      {"$", false, 0},
+      {"12 ", false, 0},
+      {"12abc", false, 0},
+      {"0x1F", false, 0},
+      {"1,5", false, 0},
+      {"abc", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -97,10 +107,10 @@ TEST(FormatSettingsTest, TextToFloat) {
     long double value;
   };
   const Case cases[] = {
-      {"12,5", true, 12.5L}, {"-3,25", true, -3.25L}, {" 7 ", true, 7},  {"1E3", true, 1000},
-      {"1,5e-2", true, 0.015L}, {",5", true, 0.5L},   {"5,", true, 5},   {"+2", true, 2},
-      {"12.5", false, 0},    {"1 000", false, 0},     {"", false, 0},    {",", false, 0},
-      {"1E", false, 0},      {"abc", false, 0},       {"1,5x", false, 0}, {"INF", false, 0},
+      {"12,5", true, 12.5L},    {"-3,25", true, -3.25L}, {" 7 ", true, 7},   {"1E3", true, 1000},
+      {"1,5e-2", true, 0.015L}, {",5", true, 0.5L},      {"5,", true, 5},    {"+2", true, 2},
+      {"12.5", false, 0},       {"1 000", false, 0},     {"", false, 0},     {",", false, 0},
+      {"1E", false, 0},         {"abc", false, 0},       {"1,5x", false, 0}, {"INF", false, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -176,7 +186,8 @@ TEST(FormatSettingsTest, DateAndTimeTexts) {
   EXPECT_EQ(StrToDate("1.1." + std::to_string(yy)), EncodeDate(year, 1, 1));
   EXPECT_EQ(StrToDate("1.1.0024"), EncodeDate(24, 1, 1));  // four digits are taken as they stand
 
-  for (const char* bad : {"", "5", "5.", "31.2.2024", "5.3.2024x", "5/3/2024", "2024-03-05", "5.3.2024 9:05"}) {
+  for (const char* bad :
+       {"", "5", "5.", "31.2.2024", "5.3.2024x", "5/3/2024", "2024-03-05", "5.3.2024 9:05"}) {
     SCOPED_TRACE(bad);
     EXPECT_THROW(StrToDate(bad), EConvertError);
   }

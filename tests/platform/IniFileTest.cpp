@@ -91,7 +91,8 @@ TEST_F(IniFileTest, WriteChangesOnlyTheLineConcerned) {
   } cases[] = {
       {"creates the file", "<none>", "S", "k", "v", "[S]\r\nk=v\r\n"},
       {"empty value", "<none>", "S", "k", "", "[S]\r\nk=\r\n"},
-      {"new section after one empty line", "[A]\r\na=1\r\n", "B", "b", "2", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
+      {"new section after one empty line", "[A]\r\na=1\r\n", "B", "b", "2",
+       "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
       {"new section, file ends with an empty line", "[A]\r\na=1\r\n\r\n", "B", "b", "2",
        "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n"},
       {"new key at the end of its section", "[A]\r\na=1\r\n\r\n[B]\r\nb=2\r\n", "a", "x", "9",
@@ -127,7 +128,9 @@ class FailingWrites : public FileSystem {
   bool FileExists(const std::string& p) override { return Host().FileExists(p); }
   bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
   std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
-  void WriteFileAtomically(const std::string& p, const std::string&) override { throw EInOutError("disk full: " + p); }
+  void WriteFileAtomically(const std::string& p, const std::string&) override {
+    throw EInOutError("disk full: " + p);
+  }
   int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
   bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
 };

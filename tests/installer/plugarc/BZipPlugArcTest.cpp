@@ -114,8 +114,9 @@ TEST_F(BZipStream, DamagedDataFailsTheRead) {
 }
 
 TEST_F(BZipStream, SignatureWithoutModuleIsInvalidArchiveIndex) {
-  for (const std::string& packed : {std::string(), std::string("BZIP"), std::string("BZIP000"),
-                                   std::string("BZIP0002") + Bzip2("x"), std::string("bzip0001") + Bzip2("x")}) {
+  for (const std::string& packed :
+       {std::string(), std::string("BZIP"), std::string("BZIP000"), std::string("BZIP0002") + Bzip2("x"),
+        std::string("bzip0001") + Bzip2("x")}) {
     SCOPED_TRACE(packed.substr(0, 8));
     TMemoryStream source(packed);
     try {

@@ -26,7 +26,8 @@ inline std::string ReadWholeFile(const std::string& path) {
 // data compressed by `bzip2 -9`.
 inline std::string Bzip2(const std::string& data) {
   static int serial = 0;
-  const std::string base = testing::TempDir() + "plugarc_" + std::to_string(getpid()) + "_" + std::to_string(serial++);
+  const std::string base =
+      testing::TempDir() + "plugarc_" + std::to_string(getpid()) + "_" + std::to_string(serial++);
   std::ofstream(base, std::ios::binary).write(data.data(), static_cast<std::streamsize>(data.size()));
   const std::string command = "bzip2 -9 -c '" + base + "' > '" + base + ".bz2'";
   EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -56,7 +57,8 @@ inline std::string SampleData(size_t size) {
 inline std::string DecodeAll(TStream& stream, int32_t piece = 4096) {
   std::string out;
   std::string buffer(static_cast<size_t>(piece), '\0');
-  for (int32_t got; (got = stream.Read(buffer.data(), piece)) > 0;) out.append(buffer.data(), static_cast<size_t>(got));
+  for (int32_t got; (got = stream.Read(buffer.data(), piece)) > 0;)
+    out.append(buffer.data(), static_cast<size_t>(got));
   return out;
 }
 

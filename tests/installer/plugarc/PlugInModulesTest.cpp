@@ -22,7 +22,8 @@ class StartupSnapshot : public testing::Environment {
     for (const TPlugArcModule& module : PlugArc::Modules()) modulesAtStartup.push_back(module.DllName);
   }
 };
-[[maybe_unused]] testing::Environment* const startupSnapshot = testing::AddGlobalTestEnvironment(new StartupSnapshot);
+[[maybe_unused]] testing::Environment* const startupSnapshot =
+    testing::AddGlobalTestEnvironment(new StartupSnapshot);
 
 bool IsLoaded(const char* path) {
   void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
@@ -91,8 +92,8 @@ TEST_F(PlugArcModules, RegistrationOfLibraries) {
   ASSERT_EQ(PlugArc::Modules().size(), 2u);
   EXPECT_EQ(PlugArc::Modules()[1].DllName, TEST_CODEC_PATH);
   EXPECT_THAT(PlugArc::Modules()[1].Options.Text(), "Level\r\nMode\r\n");
-  for (const char* released : {TEST_CODEC_BZIP_PATH, TEST_CODEC_NO_COMPRESSMEM_PATH, TEST_CODEC_WRONG_INTERFACE_PATH,
-                               TEST_CODEC_NO_INFO_PATH}) {
+  for (const char* released : {TEST_CODEC_BZIP_PATH, TEST_CODEC_NO_COMPRESSMEM_PATH,
+                               TEST_CODEC_WRONG_INTERFACE_PATH, TEST_CODEC_NO_INFO_PATH}) {
     EXPECT_FALSE(IsLoaded(released)) << released;
   }
   EXPECT_TRUE(IsLoaded(TEST_CODEC_PATH));

@@ -58,7 +58,8 @@ bool Emit(void* user, PlugArcWriteProc write, int64_t count, unsigned char value
 void Decode(void* user, PlugArcReadProc read, PlugArcWriteProc write) {
   std::vector<unsigned char> input;
   unsigned char chunk[1000];
-  for (int32_t got; (got = read(user, chunk, sizeof chunk)) > 0;) input.insert(input.end(), chunk, chunk + got);
+  for (int32_t got; (got = read(user, chunk, sizeof chunk)) > 0;)
+    input.insert(input.end(), chunk, chunk + got);
 
   for (size_t at = 0; at + 1 < input.size();) {
     const unsigned char n = input[at];
@@ -68,7 +69,8 @@ void Decode(void* user, PlugArcReadProc read, PlugArcWriteProc write) {
     } else if (input[at + 1] == 'T') {
       throw std::runtime_error("test codec failure");
     } else if (input[at + 1] == 'L' && at + 7 <= input.size()) {
-      const uint32_t len = input[at + 2] | input[at + 3] << 8 | input[at + 4] << 16 | uint32_t{input[at + 5]} << 24;
+      const uint32_t len =
+          input[at + 2] | input[at + 3] << 8 | input[at + 4] << 16 | uint32_t{input[at + 5]} << 24;
       if (!Emit(user, write, len, input[at + 6])) return;
       at += 7;
     } else {

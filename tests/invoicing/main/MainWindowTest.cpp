@@ -8,7 +8,6 @@
 #include "DataFiles.h"
 #include "FormBase.h"
 #include "QtText.h"
-#include "main/Unit1.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -24,6 +23,7 @@
 #include "lists/Unit16.h"
 #include "lists/Unit17.h"
 #include "lists/Unit26.h"
+#include "main/Unit1.h"
 #include "print/Unit14.h"
 #include "print/Unit18.h"
 #include "print/Unit6.h"
@@ -78,8 +78,9 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
   EXPECT_EQ(Form1->DodavatelDIC, QString::fromUtf8("DIČ"));
   EXPECT_EQ(Form1->DodavatelICDIC, QString::fromUtf8("IČ DPH"));
   EXPECT_EQ(Form1->HlavText, QString::fromUtf8("Faktúrujeme Vám tento tovar a služby:"));
-  EXPECT_EQ(Form1->PatText,
-            QString::fromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy."));
+  EXPECT_EQ(
+      Form1->PatText,
+      QString::fromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy."));
   EXPECT_FALSE(NastavFakt->CheckBox1->isChecked());
   EXPECT_EQ(Form1->NextInvoiceNumber, "");
   EXPECT_EQ(SelectedKind(), 1);
@@ -106,7 +107,8 @@ TEST_F(MainWindowTest, NumberingAndPreselectedKindFollowNastavSys) {
       {"A with a slash", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2024/7\r\n", true, "2024/7", 1},
       {"A without the section", "[Cislovanie]\r\ncislo=A\r\n", true, "", 1},
       {"A with hexadecimal", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=$1F\r\n", true, "32", 1},
-      {"A beyond 32 bits", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2147483648\r\n", true, "2147483648", 1},
+      {"A beyond 32 bits", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2147483648\r\n", true,
+       "2147483648", 1},
       {"largest 32-bit number", "[Cislovanie]\r\ncislo=A\r\n[Cislo_fakt]\r\ncislo=2147483647\r\n", true,
        "2147483648", 1},
       {"lower-case a is off", "[Cislovanie]\r\ncislo=a\r\n[Cislo_fakt]\r\ncislo=41\r\n", false, "", 1},
@@ -136,10 +138,14 @@ TEST_F(MainWindowTest, NumberingAndPreselectedKindFollowNastavSys) {
 
 TEST_F(MainWindowTest, ProfileTextsRatesAndAccountsAreLoaded) {
   StartWith({
-      {datafiles::kNastav, Cp("[S1]\r\nObchMeno=Bravik s.r.o.\r\nUlica=Hlavná 1\r\nPSC=94901\r\nMesto=Nitra\r\n"
-                              "ICO=123\r\nDIC=456\r\nICDIC=SK456\r\n")},
-      {datafiles::kNastavSys, Cp("[Sys]\r\nHlavText=Hore\r\nPatText=Dole\r\n[DanPH]\r\nDPH1=19\r\nDPH2=10\r\nDPH3=0\r\n")},
-      {datafiles::kUcty, "[ucet]\r\nbanka1=VUB\r\nucet1=1/0200\r\nbanka2=SLSP\r\nucet2=2/0900\r\nbanka3=TB\r\nucet3=3/1100\r\n"},
+      {datafiles::kNastav,
+       Cp("[S1]\r\nObchMeno=Bravik s.r.o.\r\nUlica=Hlavná 1\r\nPSC=94901\r\nMesto=Nitra\r\n"
+          "ICO=123\r\nDIC=456\r\nICDIC=SK456\r\n")},
+      {datafiles::kNastavSys,
+       Cp("[Sys]\r\nHlavText=Hore\r\nPatText=Dole\r\n[DanPH]\r\nDPH1=19\r\nDPH2=10\r\nDPH3=0\r\n")},
+      {datafiles::kUcty,
+       "[ucet]\r\nbanka1=VUB\r\nucet1=1/0200\r\nbanka2=SLSP\r\nucet2=2/0900\r\nbanka3=TB\r\nucet3=3/"
+       "1100\r\n"},
   });
   Form1->DodavatelBanka = "kept";
   Form1->DodavatelUcet = "kept too";
@@ -156,8 +162,9 @@ TEST_F(MainWindowTest, ProfileTextsRatesAndAccountsAreLoaded) {
   EXPECT_EQ(Form1->HlavText, "Hore");
   EXPECT_EQ(Form1->PatText, "Dole");
   EXPECT_EQ(QStringList({Form1->DPH1, Form1->DPH2, Form1->DPH3}), QStringList({"19", "10", "0"}));
-  EXPECT_EQ(QStringList({Form1->banka1, Form1->ucet1, Form1->banka2, Form1->ucet2, Form1->banka3, Form1->ucet3}),
-            QStringList({"VUB", "1/0200", "SLSP", "2/0900", "TB", "3/1100"}));
+  EXPECT_EQ(
+      QStringList({Form1->banka1, Form1->ucet1, Form1->banka2, Form1->ucet2, Form1->banka3, Form1->ucet3}),
+      QStringList({"VUB", "1/0200", "SLSP", "2/0900", "TB", "3/1100"}));
 }
 
 TEST_F(MainWindowTest, PrintFontNameFromNastavOnlyOnTheFirstLoad) {
@@ -190,7 +197,8 @@ TEST_F(MainWindowTest, OpeningAndClosingABackupSwitchesFolderStateAndPrintFont) 
 
   // What opening a backup does to the main window.
   QTemporaryDir backup;
-  WriteFile(backup.path() + "/" + datafiles::kNastav, "[S1]\r\nObchMeno=Zaloha\r\n[Tlac]\r\nFont=Courier\r\n");
+  WriteFile(backup.path() + "/" + datafiles::kNastav,
+            "[S1]\r\nObchMeno=Zaloha\r\n[Tlac]\r\nFont=Courier\r\n");
   Form1->DataFolder = backup.path() + '/';
   Form1->LoadProfile();
   Form1->LoadPrintFont();
@@ -270,13 +278,12 @@ TEST_F(MainWindowTest, StartUpCreatesTheLongLivedWindowsHiddenAndNoOnDemandOne) 
     }
   }
   names.sort();
-  QStringList expected = {"Form1",       "Form4",          "Form7",       "Form8",        "Form10",
-                          "Form12",      "Form13",         "Form16",       "Form17",
-                          "FormVPD",        "KontrolaDPH", "Form19",       "Form5",
-                          "Form9",       "Form11",         "NastavFakt",  "FaktUcty",     "UctyPrehlad",
-                          "VyberOdberatel", "HladajFirmu", "VyhladajFakturu", "VsetkyPrijate", "VyhlPrij",
-                          "SadzbyDPH",   "ExportRTF",
-                          "Form37",      "Form38",         "Form39",      "Form40",       "Form41",
+  QStringList expected = {"Form1",           "Form4",         "Form7",       "Form8",          "Form10",
+                          "Form12",          "Form13",        "Form16",      "Form17",         "FormVPD",
+                          "KontrolaDPH",     "Form19",        "Form5",       "Form9",          "Form11",
+                          "NastavFakt",      "FaktUcty",      "UctyPrehlad", "VyberOdberatel", "HladajFirmu",
+                          "VyhladajFakturu", "VsetkyPrijate", "VyhlPrij",    "SadzbyDPH",      "ExportRTF",
+                          "Form37",          "Form38",        "Form39",      "Form40",         "Form41",
                           "Form42"};
   expected.sort();
   EXPECT_EQ(names, expected);

@@ -34,11 +34,13 @@ QString Describe(QMenu* menu) {
 TEST_F(MenuTest, MenuHoldsEveryItemInOrderWithPictures) {
   StartWith({});
   const QStringList expected = {
-      QString::fromUtf8("Faktúry: Vystavi1=Vystaviť novú | Vetkyvydan2=Všetky vydané | Vyhadavydan1=Vyhľadať vydanú | - | "
-                        "Prijanov2=Prijať novú došlú | Vetkyprijat1=Všetky prijaté | VyhadaprijatFA1=Vyhľadať prijatú  | "
-                        "- | Exportpreemail1=Export pre email | - | Vymazadatabzy1=Vymazať databázy | - | Koniec1=Koniec"),
+      QString::fromUtf8(
+          "Faktúry: Vystavi1=Vystaviť novú | Vetkyvydan2=Všetky vydané | Vyhadavydan1=Vyhľadať vydanú | - | "
+          "Prijanov2=Prijať novú došlú | Vetkyprijat1=Všetky prijaté | VyhadaprijatFA1=Vyhľadať prijatú  | "
+          "- | Exportpreemail1=Export pre email | - | Vymazadatabzy1=Vymazať databázy | - | Koniec1=Koniec"),
       QString::fromUtf8("Bankové účty: Vetkyty1=Prehľad účtov | Banky1=Banky"),
-      QString::fromUtf8("Adresár: Pridajnovadresu1=Nový záznam | Vetkyzaznamy1=Zobraziť všetko | Vyhadajfirmu1=Vyhľadať firmu"),
+      QString::fromUtf8("Adresár: Pridajnovadresu1=Nový záznam | Vetkyzaznamy1=Zobraziť všetko | "
+                        "Vyhadajfirmu1=Vyhľadať firmu"),
       QString::fromUtf8("Zálohovanie: Vytvorizlohu1=Vytvoriť zálohu | Obnovizozlohy1=Otvoriť zálohu | "
                         "Zatvorizlohu1=Zatvoriť zálohu | - | Otvorirok1=Obnoviť zo zálohy"),
       QString::fromUtf8("Nastavenia: Faktry2=Faktúry | Tvojet1=Váš profil | Prostredie1=Tlačové prostredie"),
@@ -64,9 +66,12 @@ TEST_F(MenuTest, ToolBarHasSixButtonsInOrderWithHintsAndPictures) {
   ShowMainWindow();
   const QList<QToolButton*> buttons = {Form1->ToolButton1, Form1->ToolButton2, Form1->ToolButton4,
                                        Form1->ToolButton3, Form1->ToolButton5, Form1->ToolButton6};
-  const QStringList hints = {QString::fromUtf8("Vystaviť faktúru"), QString::fromUtf8("Všetky vystavené faktúry"),
-                             "Nastavenia", QString::fromUtf8("Vložiť adresu do adresára"),
-                             QString::fromUtf8("Celý adresár"), QString::fromUtf8("Otvorená záloha")};
+  const QStringList hints = {QString::fromUtf8("Vystaviť faktúru"),
+                             QString::fromUtf8("Všetky vystavené faktúry"),
+                             "Nastavenia",
+                             QString::fromUtf8("Vložiť adresu do adresára"),
+                             QString::fromUtf8("Celý adresár"),
+                             QString::fromUtf8("Otvorená záloha")};
   Form1->ToolButton6->setVisible(true);  // to measure its place
   for (int i = 0; i < buttons.size(); ++i) {
     EXPECT_EQ(buttons[i]->toolTip(), hints[i]);
@@ -167,10 +172,12 @@ TEST_F(MenuTest, OnDemandWindowsLiveExactlyWhileTheyAreShown) {
     std::function<TFormBase*()> global;
     const char* window;
   } cases[] = {
-      {"Vystavi1", [] { Form1->Vystavi1->trigger(); }, [] { return static_cast<TFormBase*>(Form3); }, "Form3"},
-      {"ToolButton1", [] { Form1->ToolButton1->click(); }, [] { return static_cast<TFormBase*>(Form3); }, "Form3"},
-      {"Prijanov2", [] { Form1->Prijanov2->trigger(); }, [] { return static_cast<TFormBase*>(PrijNovejFakt); },
-       "PrijNovejFakt"},
+      {"Vystavi1", [] { Form1->Vystavi1->trigger(); }, [] { return static_cast<TFormBase*>(Form3); },
+       "Form3"},
+      {"ToolButton1", [] { Form1->ToolButton1->click(); }, [] { return static_cast<TFormBase*>(Form3); },
+       "Form3"},
+      {"Prijanov2", [] { Form1->Prijanov2->trigger(); },
+       [] { return static_cast<TFormBase*>(PrijNovejFakt); }, "PrijNovejFakt"},
   };
   StartWith({});
   ShowMainWindow();
