@@ -6,6 +6,7 @@
 #include "FormatSettings.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "ShowOnDemand.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -43,21 +44,6 @@
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// Creates an on-demand window into its global for one modal showing, then
-// frees it and nulls the global, also when the showing throws.
-template <class Form>
-void ShowOnDemand(Form*& global, QWidget* owner) {
-  struct Release {
-    Form*& global;
-    ~Release() {
-      delete global;
-      global = nullptr;
-    }
-  } release{global};
-  global = new Form(owner);
-  global->ShowModal();
-}
 
 QString WithSeparator(QString folder) {
   if (!folder.endsWith('/')) folder += '/';

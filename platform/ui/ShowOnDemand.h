@@ -1,0 +1,21 @@
+// Showing a window that lives only while it is open: the window is created
+// into its global instance with the opening window as owner, shown modally
+// once, then freed and the global cleared, also when the showing throws.
+// Other windows test the global to learn whether the window is open. UI
+// thread only.
+#pragma once
+
+class QWidget;
+
+template <class Form>
+void ShowOnDemand(Form*& global, QWidget* owner) {
+  struct Release {
+    Form*& global;
+    ~Release() {
+      delete global;
+      global = nullptr;
+    }
+  } release{global};
+  global = new Form(owner);
+  global->ShowModal();
+}
