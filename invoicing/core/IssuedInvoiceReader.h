@@ -1,0 +1,37 @@
+// Reading one recorded document of vydane_fakt.cbi for editing or export:
+// every stored value of its IssuedInvoice section, as stored, in the order of
+// datafiles::issued::ValueKeys(). The lists' hand-over to the editor and the
+// export both read documents through here, so a reopened document holds what
+// was recorded.
+//
+// An item row stored with price, VAT rate and quantity all "0" is the row
+// that does not count (recording writes "0" for empty amounts): those three
+// come back empty. Any other row keeps its three values as stored, so a row
+// at 0 % VAT or with a price of 0 reopens whole. cp1250 texts; no Qt; the
+// caller owns the engine object; any thread.
+#pragma once
+
+#include "DataFiles.h"
+
+#include <string>
+#include <type_traits>
+
+class TCachedIniFile;
+
+namespace datafiles::issued {
+
+// The stored values of one document, indexed like ValueKeys().
+using StoredValues = std::remove_cvref_t<decltype(ValueKeys())>;
+
+// An item row's price, VAT rate and quantity as the editor takes them: all
+// three emptied when all three are exactly "0", else left as stored.
+void ItemAmountsForEditing(std::string& price, std::string& rate, std::string& quantity);
+
+// The values of section (empty for a missing key) with each item row's
+// amounts passed through ItemAmountsForEditing.
+StoredValues ReadForEditing(TCachedIniFile& ini, const std::string& section);
+
+// The position of key in ValueKeys() (the key as ValueKeys() spells it).
+size_t ValueIndex(const std::string& key);
+
+}  // namespace datafiles::issued
