@@ -1,9 +1,230 @@
 #include "received/Unit28.h"
 
+#include "Application.h"
+#include "DataFiles.h"
+#include "DialogService.h"
+#include "Edit.h"
+#include "QtText.h"
+#include "ReceivedInvoices.h"
+#include "WindowFont.h"
+#include "addressbook/Unit5.h"
+#include "addressbook/VyberOdberatel.h"
+#include "editor/Unit3.h"
+#include "main/Unit1.h"
+#include "received/ReceivedWindowParts.h"
+#include "received/Unit29.h"
+#include "received/Unit31.h"
+#include "small/Unit7.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+#include <optional>
+
 TPrijNovejFakt* PrijNovejFakt = nullptr;
+
+namespace {
+
+using received::ReceivedField;
+
+constexpr int kLabelX = 10;
+constexpr int kControlX = 140;
+constexpr int kControlWidth = 216;
+constexpr int kRowHeight = 21;
+constexpr int kErrorMissingField = 4;  // ErrorBoxCode: a required field is empty
+
+TEdit* MakeEdit(QWidget* parent, const char* name) {
+  auto* edit = new TEdit(parent, QLatin1String(name));
+  edit->SetMaxLength(0);  // no edit here limits its text
+  return edit;
+}
+
+}  // namespace
 
 TPrijNovejFakt::TPrijNovejFakt(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("PrijNovejFakt"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Prijatie novej faktúry"));
   SetClientSize(384, 393);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 6, 368, 344);
+
+  ComboBox1 = new QComboBox(GroupBox1);
+  ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+  ComboBox1->addItems({ToQString(datafiles::kind::kProFormaText), ToQString(datafiles::kind::kInvoiceText)});
+  ComboBox1->setCurrentIndex(-1);  // the activation chooses
+  Edit9 = MakeEdit(GroupBox1, "Edit9");
+  Edit2 = MakeEdit(GroupBox1, "Edit2");
+  Edit1 = MakeEdit(GroupBox1, "Edit1");
+  Button3 = MakeReceivedButton(GroupBox1, "Button3", QStringLiteral("Vložiť do adresára"),
+                               QRect(kControlX, 112, 111, 23));
+  Button4 = MakeReceivedButton(GroupBox1, "Button4", QStringLiteral("Vybrať z aresára"),
+                               QRect(kControlX + 115, 112, 111, 23));
+  Edit3 = MakeEdit(GroupBox1, "Edit3");
+  Edit4 = MakeEdit(GroupBox1, "Edit4");
+  Edit5 = MakeEdit(GroupBox1, "Edit5");
+  Edit6 = MakeEdit(GroupBox1, "Edit6");
+  Edit7 = MakeEdit(GroupBox1, "Edit7");
+  Edit8 = MakeEdit(GroupBox1, "Edit8");
+  Edit10 = MakeEdit(GroupBox1, "Edit10");
+
+  AddRow("Label1", QStringLiteral("Druh faktúry:"), ComboBox1, 18);
+  AddRow("Label2", QStringLiteral("Vaše porad. číslo fa:"), Edit9, 44);
+  AddRow("Label3", QStringLiteral("Číslo faktúry:"), Edit2, 66);
+  AddRow("Label4", QStringLiteral("Dodávateľ:"), Edit1, 88);
+  AddRow("Label5", QStringLiteral("Cena bez DPH:"), Edit3, 146);
+  AddRow("Label6", QStringLiteral("DPH (v sk):"), Edit4, 170);
+  AddRow("Label7", QStringLiteral("Spolu:"), Edit5, 194);
+  AddRow("Label8", QStringLiteral("Vydaná:"), Edit6, 228);
+  AddRow("Label9", QStringLiteral("Splatnosť:"), Edit7, 252);
+  AddRow("Label10", QStringLiteral("Zaplatená dňa:"), Edit8, 276);
+  AddRow("Label11", QStringLiteral("Poznámka:"), Edit10, 310);
+
+  Button2 = MakeReceivedButton(this, "Button2", QStringLiteral("Zrušiť"), QRect(104, 360, 85, 25));
+  Button1 = MakeReceivedButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(196, 360, 85, 25));
+
+  QWidget* order[] = {ComboBox1, Edit9, Edit2, Edit1, Button3, Button4, Edit3,  Edit4,
+                      Edit5,     Edit6, Edit7, Edit8, Edit10,  Button2, Button1};
+  for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+
+  Edit4->installEventFilter(this);
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { SaveInvoice(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+  connect(Button4, &QPushButton::clicked, this, Guarded([this] { Button4Click(); }));
+
+  SetBorderStyle(TBorderStyle::Single);
+  CenterOnScreen();
+}
+
+QLabel* TPrijNovejFakt::AddRow(const char* labelName, const QString& caption, QWidget* control, int y) {
+  auto* label = new QLabel(caption, GroupBox1);
+  label->setObjectName(QLatin1String(labelName));
+  label->setGeometry(kLabelX, y + 3, kControlX - kLabelX - 4, 15);
+  control->setGeometry(kControlX, y, kControlWidth, kRowHeight);
+  return label;
+}
+
+void TPrijNovejFakt::FormActivate() {
+  if (filled_) return;
+  filled_ = true;
+  FillFromSelection();
+}
+
+void TPrijNovejFakt::FillFromSelection() {
+  const received::ReceivedInvoice* chosen = nullptr;
+  if (ReceivedEditFromSearch == 1) {
+    chosen = &FoundReceived;
+  } else if (ReceivedEditFromList == 1) {
+    chosen = &ListSelectedReceived;
+  }
+  if (!chosen) {
+    ComboBox1->setCurrentIndex(0);
+    return;
+  }
+  const received::ReceivedInvoice& r = *chosen;
+  // A stored kind other than the two leaves the selection as it is.
+  const int kindIndex = ComboBox1->findText(ToQString(r[ReceivedField::DruhFakt]), Qt::MatchExactly);
+  if (kindIndex >= 0) ComboBox1->setCurrentIndex(kindIndex);
+  const std::pair<TEdit*, ReceivedField> edits[] = {
+      {Edit1, ReceivedField::DodavatelNF}, {Edit2, ReceivedField::CisloFakt},
+      {Edit3, ReceivedField::CenaBezDPH},  {Edit4, ReceivedField::DPH},
+      {Edit5, ReceivedField::Spolu},       {Edit6, ReceivedField::DatumVyst},
+      {Edit7, ReceivedField::Splatnost},   {Edit8, ReceivedField::Zaplatena},
+      {Edit9, ReceivedField::PoradCislo},  {Edit10, ReceivedField::Poznamka}};
+  for (const auto& [edit, field] : edits) edit->SetText(ToQString(r[field]));
+}
+
+void TPrijNovejFakt::SaveInvoice() {
+  for (TEdit* required : {Edit2, Edit1, Edit5, Edit3, Edit4, Edit9}) {
+    if (!required->Text().isEmpty()) continue;
+    ErrorBoxCode = kErrorMissingField;
+    Form7->ShowModal();
+    return;
+  }
+  std::optional<std::string> edited;
+  if (ReceivedEditFromSearch == 1) {
+    edited = FoundReceived.Section;
+  } else if (ReceivedEditFromList == 1) {
+    edited = ListSelectedReceived.Section;
+  }
+  received::ReceivedInvoice values;
+  values[ReceivedField::PoradCislo] = ToCp1250(Edit9->Text());
+  values[ReceivedField::CisloFakt] = ToCp1250(Edit2->Text());
+  values[ReceivedField::DruhFakt] = ToCp1250(ComboBox1->currentText());
+  values[ReceivedField::DodavatelNF] = ToCp1250(Edit1->Text());
+  values[ReceivedField::CenaBezDPH] = ToCp1250(Edit3->Text());
+  values[ReceivedField::DPH] = ToCp1250(Edit4->Text());
+  values[ReceivedField::Spolu] = ToCp1250(Edit5->Text());
+  values[ReceivedField::DatumVyst] = ToCp1250(Edit6->Text());
+  values[ReceivedField::Splatnost] = ToCp1250(Edit7->Text());
+  values[ReceivedField::Zaplatena] = ToCp1250(Edit8->Text());
+  values[ReceivedField::Poznamka] = ToCp1250(Edit10->Text());
+  received::SaveReceivedInvoice(Form1->DataFilePath(datafiles::kPrijateFakt), edited, values);
+
+  ShowMessage(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."));
+  ClearEdits();
+  ComboBox1->setCurrentIndex(0);
+  ReceivedEditFromList = 0;
+  ReceivedEditFromSearch = 0;
+  Close();
+}
+
+void TPrijNovejFakt::ClearEdits() {
+  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) edit->clear();
+}
+
+void TPrijNovejFakt::Edit4Exit() {
+  if (Edit3->Text().isEmpty() || Edit4->Text().isEmpty()) return;
+  const received::ProposedTotal proposed =
+      received::ProposeTotal(ToCp1250(Edit3->Text()), ToCp1250(Edit4->Text()));
+  if (!proposed.withoutVatIsAmount) {
+    ShowMessage(QStringLiteral("Suma bez DPH nie je číslo!"));
+    Edit3->SetText(QStringLiteral("0"));
+    Edit5->SetText(QStringLiteral("0"));
+  }
+  if (!proposed.vatIsAmount) {
+    ShowMessage(QStringLiteral("Suma DPH nie je číslo!"));
+    Edit4->SetText(QStringLiteral("0"));
+    Edit5->SetText(QStringLiteral("0"));
+  }
+  if (proposed.withoutVatIsAmount && proposed.vatIsAmount) Edit5->SetText(ToQString(proposed.total));
+}
+
+bool TPrijNovejFakt::eventFilter(QObject* watched, QEvent* event) {
+  // The edit is left when the focus moves to another control of this
+  // window, a pressed button included (so a save takes the new total); the
+  // window losing its activation to a box or another window is no exit.
+  if (watched == Edit4 && event->type() == QEvent::FocusOut) {
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+      RunGuarded([this] { Edit4Exit(); });
+  }
+  return TFormBase::eventFilter(watched, event);
+}
+
+void TPrijNovejFakt::Button2Click() { Close(); }
+
+void TPrijNovejFakt::Button3Click() { Form5->Show(); }
+
+void TPrijNovejFakt::Button4Click() { VyberOdberatel->ShowModal(); }
+
+void TPrijNovejFakt::FormClose() {
+  ReceivedEditFromList = 0;
+  ReceivedEditFromSearch = 0;
+  if (VyhPrijFakt) {
+    VyhPrijFakt->ClearGrid();
+    VyhPrijFakt->ReloadList();
+  }
+  if (VsetkyPrijate) VsetkyPrijate->ReloadList();
+}
+
+void TPrijNovejFakt::FormPaint(QPainter& canvas) {
+  PaintFormBackground(canvas);
+  SetBackgroundBrush(*GroupBox1);
 }
