@@ -1,0 +1,103 @@
+#include "ShellLink.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "Cp1250.h"
+#include "FileSystem.h"
+#include "ShellFolders.h"
+
+namespace {
+
+// What lnkinfo reads back from a link file: its "Local path" and
+// "Working directory" lines (UTF-8), empty when missing.
+struct LinkReadBack {
+  std::string localPath;
+  std::string workingDirectory;
+};
+
+LinkReadBack ReadWithLnkinfo(const std::string& file) {
+  LinkReadBack result;
+  FILE* pipe = ::popen(("lnkinfo '" + file + "' 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe)) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const auto colon = text.find(": ");
+    if (colon == std::string::npos) continue;
+    const std::string value = text.substr(colon + 2);
+    if (text.find("Local path") != std::string::npos) result.localPath = value;
+    if (text.find("Working directory") != std::string::npos) result.workingDirectory = value;
+  }
+  ::pclose(pipe);
+  return result;
+}
+
+class ShellLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("shell_link_test_" + std::to_string(::getpid()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
+  std::filesystem::path dir_;
+};
+
+TEST_F(ShellLinkTest, LnkinfoReadsTargetAndWorkingDirectoryBack) {
+  struct Case {
+    std::string path, workingDirectory;
+  };
+  // Windows path texts in cp1250: an ordinary target, one on a drive root,
+  // and one with Slovak letters (č, ú, ľ) that must survive in both fields.
+  const Case cases[] = {
+      {"C:\\Program Files\\Tarvisk\\Tarvisk.exe", "C:\\Program Files\\Tarvisk"},
+      {"D:\\tarvisk.exe", "D:\\"},
+      {"C:\\\xE8\xFAtovn\xED\xED\\\xBE"
+       "ad.exe",
+       "C:\\\xE8\xFAtovn\xED\xED\\"},
+  };
+  int i = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    TShellLink link;
+    link.SetPath(c.path);
+    link.SetWorkingDirectory(c.workingDirectory);
+    const std::string file = (dir_ / ("link" + std::to_string(i++) + ".lnk")).string();
+    ASSERT_TRUE(link.Save(file));
+    const LinkReadBack back = ReadWithLnkinfo(file);
+    EXPECT_EQ(back.localPath, cp1250::ToUtf8(c.path));
+    EXPECT_EQ(back.workingDirectory, cp1250::ToUtf8(c.workingDirectory));
+  }
+}
+
+TEST_F(ShellLinkTest, SaveIntoAMissingFolderReportsFailureWithoutThrowing) {
+  TShellLink link;
+  link.SetPath("C:\\a.exe");
+  link.SetWorkingDirectory("C:\\");
+  EXPECT_FALSE(link.Save((dir_ / "missing" / "a.lnk").string()));
+  EXPECT_FALSE(std::filesystem::exists(dir_ / "missing"));
+}
+
+TEST(ShellFoldersTest, ExplorerKeyAnswersProgramsAndDesktopIgnoringCase) {
+  SetShellFoldersForTests({{"Programs", "C:\\Menu\\Programs"}});
+  const TRegIniFile reg(TRegIniFile::kExplorerKey);
+  EXPECT_EQ(reg.ReadString("Shell Folders", "Programs", ""), "C:\\Menu\\Programs");
+  EXPECT_EQ(reg.ReadString("shell folders", "PROGRAMS", ""), "C:\\Menu\\Programs");
+  // A value the test left out is missing: the caller's default.
+  EXPECT_EQ(reg.ReadString("Shell Folders", "Desktop", ""), "");
+  EXPECT_EQ(TRegIniFile("Software\\Other").ReadString("Shell Folders", "Programs", "x"), "x");
+  ResetShellFolders();
+  EXPECT_EQ(reg.ReadString("Shell Folders", "Desktop", ""), "C:\\Desktop");
+  EXPECT_EQ(reg.ReadString("Shell Folders", "Programs", ""), "C:\\Start Menu\\Programs");
+}
+
+}  // namespace
