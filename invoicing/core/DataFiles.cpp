@@ -1,6 +1,7 @@
 #include "DataFiles.h"
 
 #include "Cp1250.h"
+#include "IssuedInvoiceFields.h"
 
 namespace datafiles {
 
@@ -24,6 +25,7 @@ namespace kind {
 const std::string kProFormaText = cp1250::FromUtf8("Predfaktúra");
 const std::string kInvoiceText = cp1250::FromUtf8("Faktúra");
 const std::string kTaxDocumentText = cp1250::FromUtf8("Daňový doklad");
+const std::array<std::string, 3> kKindTexts = {kProFormaText, kInvoiceText, kTaxDocumentText};
 }  // namespace kind
 
 namespace zaldat {
@@ -41,34 +43,23 @@ std::string ItemKey(int row, ItemField field) {
   return "Riadok" + std::to_string(row) + kFieldNames[static_cast<int>(field)];
 }
 
-const std::array<std::string, 81>& KeysInWriteOrder() {
-  static const std::array<std::string, 81> keys = [] {
-    std::array<std::string, 81> k;
+const std::array<std::string, kValueCount>& KeysInWriteOrder() {
+  static const std::array<std::string, kValueCount> keys = [] {
+    std::array<std::string, kValueCount> k;
     size_t n = 0;
-    for (const char* head :
-         {kPocetRiadkov,   kOdberatelDruhFaktury, kDodavatelMeno,  kDodavatelUlica, kDodavatelPSC,
-          kDodavatelMesto, kDodavatelICO,         kDodavatelDIC,   kDodavatelICDIC, kDodavatelBanka,
-          kDodavatelUcet,  kOdberatelMeno,        kOdberatelUlica, kOdberatelPSC,   kOdberatelMesto,
-          kOdberatelICO,   kOdberatelDIC,         kOdberatelICDIC, kOdberatelBanka, kOdberatelUcet,
-          kKonstSymbol,    kObjednavka,           kDodacilist,     kFormaPlatby,    kDatumVystavenia,
-          kDatumPlatnosti, kDatumZdanPln}) {
-      k[n++] = head;
-    }
-    for (int row = 1; row <= kItemRows; ++row) {
-      for (ItemField f :
-           {ItemField::Kod, ItemField::Text, ItemField::CenaBezDPH, ItemField::DPH, ItemField::Mnozstvo}) {
-        k[n++] = ItemKey(row, f);
-      }
-    }
-    for (const char* tail : {kSpoluZaFakt, kBezDPH, kDPH, kZaokruhlenie}) k[n++] = tail;
+    k[n++] = kPocetRiadkov;
+    for (const auto& field : kHeaderFields<std::string>) k[n++] = field.key;
+    for (int row = 1; row <= kItemRows; ++row)
+      for (const ItemFieldEntry& item : kItemFields) k[n++] = ItemKey(row, item.field);
+    for (const char* total : kTotalKeys) k[n++] = total;
     return k;
   }();
   return keys;
 }
 
-const std::array<std::string, 80>& ValueKeys() {
-  static const std::array<std::string, 80> keys = [] {
-    std::array<std::string, 80> k;
+const std::array<std::string, kValueCount - 1>& ValueKeys() {
+  static const std::array<std::string, kValueCount - 1> keys = [] {
+    std::array<std::string, kValueCount - 1> k;
     for (size_t i = 0; i < k.size(); ++i) k[i] = KeysInWriteOrder()[i + 1];
     return k;
   }();

@@ -12,6 +12,7 @@
 #include "Currency.h"
 
 #include <array>
+#include <cstddef>
 #include <string>
 
 namespace datafiles {
@@ -89,6 +90,8 @@ inline constexpr char kTaxDocument[] = "D";
 extern const std::string kProFormaText;     // "Predfaktúra"
 extern const std::string kInvoiceText;      // "Faktúra"
 extern const std::string kTaxDocumentText;  // "Daňový doklad"
+// The three texts in the order of the editor's kind box: P, F, D.
+extern const std::array<std::string, 3> kKindTexts;
 }  // namespace kind
 
 // ---- ucty.cbi ----
@@ -152,10 +155,18 @@ std::string ItemKey(int row, ItemField field);
 // an empty cell.
 constexpr bool IsAmountField(ItemField field) { return field != ItemField::Kod && field != ItemField::Text; }
 
-// The 81 keys of a recording, in write order.
-const std::array<std::string, 81>& KeysInWriteOrder();
-// The 80 keys a reader takes (all but PocetRiadkov), in write order.
-const std::array<std::string, 80>& ValueKeys();
+// How many values a recording stores: PocetRiadkov, the header fields, five
+// per item row, the totals and the rounding note. IssuedInvoiceFields.h holds
+// the table of them.
+inline constexpr size_t kHeaderFieldCount = 26;
+inline constexpr size_t kItemFieldCount = 5;
+inline constexpr size_t kTotalCount = 4;
+inline constexpr size_t kValueCount = 1 + kHeaderFieldCount + kItemRows * kItemFieldCount + kTotalCount;
+
+// Every key of a recording, in write order.
+const std::array<std::string, kValueCount>& KeysInWriteOrder();
+// The keys a reader takes (all but PocetRiadkov), in write order.
+const std::array<std::string, kValueCount - 1>& ValueKeys();
 }  // namespace issued
 
 // ---- prijate_fakt.cbi: counter section, then one ReceivedInvoice per number ----

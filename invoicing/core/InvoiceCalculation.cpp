@@ -3,14 +3,15 @@
 #include <cstdlib>
 
 #include "Cp1250.h"
+#include "DataFiles.h"
 #include "FormatSettings.h"
 
 InvoiceItemArray InvoiceItems{};
 
 namespace {
 
-constexpr size_t kCodeLength = 6;
-constexpr size_t kTextLength = 45;
+constexpr size_t kCodeLength = datafiles::issued::kCodeMaxLength;
+constexpr size_t kTextLength = datafiles::issued::kTextMaxLength;
 constexpr size_t kAmountLength = 9;  // price and quantity
 constexpr size_t kRateLength = 5;
 constexpr size_t kTotalLength = 15;

@@ -8,20 +8,17 @@
 #pragma once
 
 #include "InvoiceCalculation.h"
+#include "IssuedInvoiceFields.h"
 
 #include <QString>
 
 #include <array>
 
-struct IssuedInvoiceHandOver {
+// The header values (OdberatelDruhFaktury to DatumZdanPln) are the members
+// of the IssuedInvoiceHeader base; datafiles::issued::kHeaderFields<QString>
+// names their keys.
+struct IssuedInvoiceHandOver : IssuedInvoiceHeader<QString> {
   QString SectionName;  // the document number
-  QString OdberatelDruhFaktury;
-  QString DodavatelMeno, DodavatelUlica, DodavatelPSC, DodavatelMesto, DodavatelICO, DodavatelDIC,
-      DodavatelICDIC, DodavatelBanka, DodavatelUcet;
-  QString OdberatelMeno, OdberatelUlica, OdberatelPSC, OdberatelMesto, OdberatelICO, OdberatelDIC,
-      OdberatelICDIC, OdberatelBanka, OdberatelUcet;
-  QString KonstSymbol, Objednavka, Dodacilist, FormaPlatby;
-  QString DatumVystavenia, DatumPlatnosti, DatumZdanPln;
   // Rows[i - 1] holds RiadokiKod, RiadokiText, RiadokiCenaBezDPH, RiadokiDPH, RiadokiMnozstvo.
   std::array<std::array<QString, kInvoiceItemColumns>, kInvoiceItemRows> Rows;
 };

@@ -4,6 +4,8 @@
 
 #include "Application.h"
 #include "Edit.h"
+#include "IssuedInvoiceFields.h"
+#include "QtText.h"
 #include "WindowFont.h"
 #include "editor/ItemGrid.h"
 
@@ -16,6 +18,8 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
+
+#include <string_view>
 
 TForm3* Form3 = nullptr;
 int ErrorBoxCode = 0;
@@ -57,11 +61,26 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int
   return label;
 }
 
+// The typing limit of an edit: the number's, or the one of the document
+// value it edits.
+int EditMaxLength(const char* name) {
+  if (std::string_view(name) == datafiles::issued::kNumberControl) return datafiles::issued::kNumberMaxLength;
+  for (const auto& field : datafiles::issued::kHeaderFields<QString>)
+    if (std::string_view(name) == field.control) return field.maxLength;
+  Q_ASSERT_X(false, "EditMaxLength", name);
+  return 0;
+}
+
+QStringList ToQStrings(const auto& texts) {
+  QStringList list;
+  for (const std::string& text : texts) list << ToQString(text);
+  return list;
+}
+
 // An edit's initial text stays, and is recorded, unless the user types over it.
-TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, int maxLength, int x, int y,
-                int width) {
+TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, int x, int y, int width) {
   auto* edit = new TEdit(parent, QLatin1String(name));
-  edit->SetMaxLength(maxLength);
+  edit->SetMaxLength(EditMaxLength(name));
   edit->SetText(initialText);
   edit->setGeometry(x, y, width, kEditHeight);
   return edit;
@@ -133,42 +152,40 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
 void TForm3::BuildTopBar() {
   GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, 4, 2, 611, 30);
   Label7 = MakeLabel(GroupBox4, "Label7", QStringLiteral("Druh faktúry:"), 8, 9);
-  ComboBox1 = MakeComboBox(
-      GroupBox4, "ComboBox1",
-      {QStringLiteral("Predfaktúra"), QStringLiteral("Faktúra"), QStringLiteral("Daňový doklad")}, false, 84,
-      5, 120);
+  ComboBox1 =
+      MakeComboBox(GroupBox4, "ComboBox1", ToQStrings(datafiles::kind::kKindTexts), false, 84, 5, 120);
   Label1 = MakeLabel(GroupBox4, "Label1", QStringLiteral("číslo:"), 220, 9);
-  Edit1 = MakeEdit(GroupBox4, "Edit1", {}, 14, 254, 6, 110);
+  Edit1 = MakeEdit(GroupBox4, "Edit1", {}, 254, 6, 110);
   SpeedButton4 = MakeSpeedButton(GroupBox4, "SpeedButton4", QStringLiteral("…"), {}, 366, 5, 21, 21);
 }
 
 void TForm3::BuildSupplier() {
   GroupBox2 = MakeGroupBox(this, "GroupBox2", QStringLiteral("  Dodávateľ:  "), 4, 34, 304, 136);
-  Edit10 = MakeEdit(GroupBox2, "Edit10", QStringLiteral("Meno dodávateľa"), 30, 6, 14, 292);
+  Edit10 = MakeEdit(GroupBox2, "Edit10", QStringLiteral("Meno dodávateľa"), 6, 14, 292);
   Edit10->setToolTip(Edit10->text());  // the one edit that shows its hint
-  Edit14 = MakeEdit(GroupBox2, "Edit14", QStringLiteral("Ulica"), 30, 6, 34, 292);
-  Edit15 = MakeEdit(GroupBox2, "Edit15", QStringLiteral("PSČ"), 6, 6, 54, 60);
-  Edit16 = MakeEdit(GroupBox2, "Edit16", QStringLiteral("Mesto"), 20, 70, 54, 228);
-  Edit17 = MakeEdit(GroupBox2, "Edit17", QStringLiteral("IČO"), 17, 6, 74, 145);
-  Edit19 = MakeEdit(GroupBox2, "Edit19", QStringLiteral("DIČ"), 17, 153, 74, 145);
-  Edit23 = MakeEdit(GroupBox2, "Edit23", QStringLiteral("IČ DPH"), 17, 6, 94, 145);
-  Edit18 = MakeEdit(GroupBox2, "Edit18", QStringLiteral("Banka"), 17, 6, 114, 145);
-  Edit20 = MakeEdit(GroupBox2, "Edit20", QStringLiteral("Číslo účtu"), 18, 153, 114, 122);
+  Edit14 = MakeEdit(GroupBox2, "Edit14", QStringLiteral("Ulica"), 6, 34, 292);
+  Edit15 = MakeEdit(GroupBox2, "Edit15", QStringLiteral("PSČ"), 6, 54, 60);
+  Edit16 = MakeEdit(GroupBox2, "Edit16", QStringLiteral("Mesto"), 70, 54, 228);
+  Edit17 = MakeEdit(GroupBox2, "Edit17", QStringLiteral("IČO"), 6, 74, 145);
+  Edit19 = MakeEdit(GroupBox2, "Edit19", QStringLiteral("DIČ"), 153, 74, 145);
+  Edit23 = MakeEdit(GroupBox2, "Edit23", QStringLiteral("IČ DPH"), 6, 94, 145);
+  Edit18 = MakeEdit(GroupBox2, "Edit18", QStringLiteral("Banka"), 6, 114, 145);
+  Edit20 = MakeEdit(GroupBox2, "Edit20", QStringLiteral("Číslo účtu"), 153, 114, 122);
   SpeedButton3 =
       MakeSpeedButton(GroupBox2, "SpeedButton3", QStringLiteral("…"), {}, 277, 114, 21, kEditHeight);
 }
 
 void TForm3::BuildCustomer() {
   GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("  Odberateľ:  "), 311, 34, 304, 136);
-  Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("Meno odberateľa"), 30, 6, 14, 292);
-  Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("Ulica"), 30, 6, 34, 292);
-  Edit5 = MakeEdit(GroupBox1, "Edit5", QStringLiteral("PSČ"), 6, 6, 54, 60);
-  Edit4 = MakeEdit(GroupBox1, "Edit4", QStringLiteral("Mesto"), 20, 70, 54, 228);
-  Edit6 = MakeEdit(GroupBox1, "Edit6", QStringLiteral("IČO"), 17, 6, 74, 145);
-  Edit7 = MakeEdit(GroupBox1, "Edit7", QStringLiteral("DIČ"), 17, 153, 74, 145);
-  Edit24 = MakeEdit(GroupBox1, "Edit24", QStringLiteral("IČ DPH"), 17, 6, 94, 145);
-  Edit21 = MakeEdit(GroupBox1, "Edit21", QStringLiteral("Banka"), 17, 6, 114, 145);
-  Edit22 = MakeEdit(GroupBox1, "Edit22", QStringLiteral("Číslo účtu"), 18, 153, 114, 145);
+  Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("Meno odberateľa"), 6, 14, 292);
+  Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("Ulica"), 6, 34, 292);
+  Edit5 = MakeEdit(GroupBox1, "Edit5", QStringLiteral("PSČ"), 6, 54, 60);
+  Edit4 = MakeEdit(GroupBox1, "Edit4", QStringLiteral("Mesto"), 70, 54, 228);
+  Edit6 = MakeEdit(GroupBox1, "Edit6", QStringLiteral("IČO"), 6, 74, 145);
+  Edit7 = MakeEdit(GroupBox1, "Edit7", QStringLiteral("DIČ"), 153, 74, 145);
+  Edit24 = MakeEdit(GroupBox1, "Edit24", QStringLiteral("IČ DPH"), 6, 94, 145);
+  Edit21 = MakeEdit(GroupBox1, "Edit21", QStringLiteral("Banka"), 6, 114, 145);
+  Edit22 = MakeEdit(GroupBox1, "Edit22", QStringLiteral("Číslo účtu"), 153, 114, 145);
   Button3 = MakeButton(this, "Button3", QStringLiteral("Vložiť do adresára"), 311, 172, 150);
   Button4 = MakeButton(this, "Button4", QStringLiteral("Výber z adresára"), 465, 172, 150);
 }
@@ -177,16 +194,14 @@ void TForm3::BuildTerms() {
   GroupBox3 =
       MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "), 4, 172, 304, 102);
   Label6 = MakeLabel(GroupBox3, "Label6", QStringLiteral("Forma úhrady:"), 6, 19);
-  ComboBox3 = MakeComboBox(GroupBox3, "ComboBox3",
-                           {QStringLiteral("Prevodný príkaz"), QStringLiteral("Hotovosť"),
-                            QStringLiteral("Dobierka"), QStringLiteral("Poštová poukážka")},
-                           false, 132, 15, 166);
+  ComboBox3 =
+      MakeComboBox(GroupBox3, "ComboBox3", ToQStrings(datafiles::issued::kPaymentForms), false, 132, 15, 166);
   Label3 = MakeLabel(GroupBox3, "Label3", QStringLiteral("Dátum vystavenia:"), 6, 40);
-  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 15, 132, 37, 110);
+  Edit11 = MakeEdit(GroupBox3, "Edit11", {}, 132, 37, 110);
   Label4 = MakeLabel(GroupBox3, "Label4", QStringLiteral("Dátum splatnosti:"), 6, 61);
-  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 15, 132, 58, 110);
+  Edit12 = MakeEdit(GroupBox3, "Edit12", {}, 132, 58, 110);
   Label5 = MakeLabel(GroupBox3, "Label5", QStringLiteral("Dátum zdan. plnenia:"), 6, 82);
-  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 15, 132, 79, 110);
+  Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 132, 79, 110);
 
   GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, 311, 196, 304, 78);
   Label2 = MakeLabel(GroupBox7, "Label2", QStringLiteral("Konšt. symbol:"), 6, 14);
@@ -197,12 +212,13 @@ void TForm3::BuildTerms() {
       true, 90, 10, 208);
   // Two of the items are longer than the 30 characters one may type, so the
   // limit binds typing only; a chosen item shows whole.
-  ComboBox2->lineEdit()->setValidator(new TypingLengthValidator(*ComboBox2, 30));
+  ComboBox2->lineEdit()->setValidator(
+      new TypingLengthValidator(*ComboBox2, datafiles::issued::kKonstSymbolTypedMaxLength));
   ComboBox2->setInsertPolicy(QComboBox::NoInsert);
   Label8 = MakeLabel(GroupBox7, "Label8", QStringLiteral("Objednávka:"), 6, 36);
-  Edit8 = MakeEdit(GroupBox7, "Edit8", {}, 10, 90, 33, 100);
+  Edit8 = MakeEdit(GroupBox7, "Edit8", {}, 90, 33, 100);
   Label9 = MakeLabel(GroupBox7, "Label9", QStringLiteral("Dodací list:"), 6, 57);
-  Edit9 = MakeEdit(GroupBox7, "Edit9", {}, 15, 90, 54, 100);
+  Edit9 = MakeEdit(GroupBox7, "Edit9", {}, 90, 54, 100);
 }
 
 void TForm3::BuildGrid() {

@@ -42,11 +42,13 @@ const QString kZeroTotal = QStringLiteral("0 Sk");
 constexpr int kTextColumn = 1;
 constexpr int kLineWidthPixels = 265;
 
-const QStringList& KindTexts() {
-  static const QStringList kinds = {QStringLiteral("Predfaktúra"), QStringLiteral("Faktúra"),
-                                    QStringLiteral("Daňový doklad")};
-  return kinds;
-}
+namespace issued = datafiles::issued;
+using Header = IssuedInvoiceHeader<QString>;
+
+// The supplier fields a new document takes from the trader profile.
+constexpr QString Header::*kProfileFields[] = {
+    &Header::DodavatelMeno, &Header::DodavatelUlica, &Header::DodavatelPSC,  &Header::DodavatelMesto,
+    &Header::DodavatelICO,  &Header::DodavatelDIC,   &Header::DodavatelICDIC};
 
 // A text set by the program is kept whole even beyond the edit's limit; the
 // limit holds for typing only.
@@ -55,36 +57,22 @@ void SetProgramText(TEdit* edit, const QString& text, int limit) {
   edit->SetText(text);
 }
 
+TEdit* HeaderEdit(const TForm3& f, const issued::HeaderField<QString>& field) {
+  return f.findChild<TEdit*>(QLatin1String(field.control));
+}
+
+// The text of a header field's control: an edit's text or a combo's.
+QString HeaderControlText(const TForm3& f, const issued::HeaderField<QString>& field) {
+  QWidget* control = f.findChild<QWidget*>(QLatin1String(field.control));
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
+  return static_cast<QLineEdit*>(control)->text();
+}
+
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
   if (!Form1) return;
-  TForm1& m = *Form1;
-  m.OdberatelDruhFaktury = f.ComboBox1->currentText();
-  m.InvoiceNumber = f.Edit1->text();
-  m.DodavatelMeno = f.Edit10->text();
-  m.DodavatelUlica = f.Edit14->text();
-  m.DodavatelPSC = f.Edit15->text();
-  m.DodavatelMesto = f.Edit16->text();
-  m.DodavatelICO = f.Edit17->text();
-  m.DodavatelDIC = f.Edit19->text();
-  m.DodavatelICDIC = f.Edit23->text();
-  m.DodavatelBanka = f.Edit18->text();
-  m.DodavatelUcet = f.Edit20->text();
-  m.OdberatelMeno = f.Edit2->text();
-  m.OdberatelUlica = f.Edit3->text();
-  m.OdberatelPSC = f.Edit5->text();
-  m.OdberatelMesto = f.Edit4->text();
-  m.OdberatelICO = f.Edit6->text();
-  m.OdberatelDIC = f.Edit7->text();
-  m.OdberatelICDIC = f.Edit24->text();
-  m.OdberatelBanka = f.Edit21->text();
-  m.OdberatelUcet = f.Edit22->text();
-  m.KonstSymbol = f.ComboBox2->currentText();
-  m.Objednavka = f.Edit8->text();
-  m.Dodacilist = f.Edit9->text();
-  m.FormaPlatby = f.ComboBox3->currentText();
-  m.DatumVystavenia = f.Edit11->text();
-  m.DatumPlatnosti = f.Edit12->text();
-  m.DatumZdanPln = f.Edit13->text();
+  Form1->InvoiceNumber = f.Edit1->text();
+  for (const auto& field : issued::kHeaderFields<QString>)
+    Form1->CurrentInvoice().*field.value = HeaderControlText(f, field);
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -165,30 +153,16 @@ void TForm3::FormShow() {
 void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) {
   SetGridHeader();
 
-  const int kind = static_cast<int>(KindTexts().indexOf(record.OdberatelDruhFaktury));
+  int kind = -1;
+  for (size_t i = 0; i < datafiles::kind::kKindTexts.size(); ++i)
+    if (record.OdberatelDruhFaktury == ToQString(datafiles::kind::kKindTexts[i])) kind = static_cast<int>(i);
   ComboBox1->setCurrentIndex(kind);
   if (kind == 0) Button7->setVisible(false);
   if (kind == 1 || kind == 2) Button7->setVisible(true);
 
-  SetProgramText(Edit1, record.SectionName, 14);
-  SetProgramText(Edit10, record.DodavatelMeno, 30);
-  SetProgramText(Edit14, record.DodavatelUlica, 30);
-  SetProgramText(Edit15, record.DodavatelPSC, 6);
-  SetProgramText(Edit16, record.DodavatelMesto, 20);
-  SetProgramText(Edit17, record.DodavatelICO, 17);
-  SetProgramText(Edit19, record.DodavatelDIC, 17);
-  SetProgramText(Edit23, record.DodavatelICDIC, 17);
-  SetProgramText(Edit18, record.DodavatelBanka, 17);
-  SetProgramText(Edit20, record.DodavatelUcet, 18);
-  SetProgramText(Edit2, record.OdberatelMeno, 30);
-  SetProgramText(Edit3, record.OdberatelUlica, 30);
-  SetProgramText(Edit5, record.OdberatelPSC, 6);
-  SetProgramText(Edit4, record.OdberatelMesto, 20);
-  SetProgramText(Edit6, record.OdberatelICO, 17);
-  SetProgramText(Edit7, record.OdberatelDIC, 17);
-  SetProgramText(Edit24, record.OdberatelICDIC, 17);
-  SetProgramText(Edit21, record.OdberatelBanka, 17);
-  SetProgramText(Edit22, record.OdberatelUcet, 18);
+  SetProgramText(Edit1, record.SectionName, issued::kNumberMaxLength);
+  for (const auto& field : issued::kHeaderFields<QString>)
+    if (field.maxLength > 0) SetProgramText(HeaderEdit(*this, field), record.*field.value, field.maxLength);
 
   static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"),
                                           QStringLiteral("0308"), QStringLiteral("0498")};
@@ -203,11 +177,6 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   ComboBox3->setCurrentIndex(
       ComboBox3->findText(record.FormaPlatby, Qt::MatchExactly | Qt::MatchCaseSensitive));
 
-  SetProgramText(Edit11, record.DatumVystavenia, 15);
-  SetProgramText(Edit12, record.DatumPlatnosti, 15);
-  SetProgramText(Edit13, record.DatumZdanPln, 15);
-  SetProgramText(Edit8, record.Objednavka, 10);
-  SetProgramText(Edit9, record.Dodacilist, 15);
   Button1->setText(QStringLiteral("Upraviť"));
   pending = false;
   // The totals come from the rows; the stored totals are not used.
@@ -219,17 +188,13 @@ void TForm3::InitNewInvoice() {
   ComboBox3->setCurrentIndex(0);
   if (Form1) {
     Form1->LoadProfile();
-    SetProgramText(Edit1, Form1->NextInvoiceNumber, 14);
+    SetProgramText(Edit1, Form1->NextInvoiceNumber, issued::kNumberMaxLength);
   }
-  SetProgramText(Edit11, ToQString(DateTimeToStr(Date())), 15);
-  if (Form1) {
-    SetProgramText(Edit10, Form1->DodavatelMeno, 30);
-    SetProgramText(Edit14, Form1->DodavatelUlica, 30);
-    SetProgramText(Edit15, Form1->DodavatelPSC, 6);
-    SetProgramText(Edit16, Form1->DodavatelMesto, 20);
-    SetProgramText(Edit17, Form1->DodavatelICO, 17);
-    SetProgramText(Edit19, Form1->DodavatelDIC, 17);
-    SetProgramText(Edit23, Form1->DodavatelICDIC, 17);
+  for (const auto& field : issued::kHeaderFields<QString>) {
+    if (field.value == &Header::DatumVystavenia)
+      SetProgramText(HeaderEdit(*this, field), ToQString(DateTimeToStr(Date())), field.maxLength);
+    if (Form1 && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
+      SetProgramText(HeaderEdit(*this, field), Form1->*field.value, field.maxLength);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "FormBase.h"
+#include "IssuedInvoiceFields.h"
 
 #include <QFont>
 #include <QPixmap>
@@ -25,7 +26,10 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 
-class TForm1 : public TFormBase {
+// The CurrentInvoice header fields (OdberatelDruhFaktury to DatumZdanPln)
+// are the members of the IssuedInvoiceHeader base, so the table of an issued
+// document's values reaches them as it reaches any other header record.
+class TForm1 : public TFormBase, public IssuedInvoiceHeader<QString> {
   Q_OBJECT
 
  public:
@@ -34,37 +38,16 @@ class TForm1 : public TFormBase {
   explicit TForm1(const QString& programFolder = {});
   ~TForm1() override;
 
+  // The header of the document being worked on.
+  IssuedInvoiceHeader<QString>& CurrentInvoice() { return *this; }
+  const IssuedInvoiceHeader<QString>& CurrentInvoice() const { return *this; }
+
   // ---- shared fields, in declaration order ----
   QString InvoiceNumber;
   QString NextInvoiceNumber;
   QString Cislovanie;
   QString FirstBox;
-  QString OdberatelMeno;
-  QString OdberatelUlica;
-  QString OdberatelPSC;
-  QString OdberatelMesto;
-  QString OdberatelICO;
-  QString OdberatelDIC;
-  QString OdberatelICDIC;
-  QString OdberatelBanka;
-  QString OdberatelUcet;
-  QString OdberatelDruhFaktury;
-  QString DodavatelMeno;
-  QString DodavatelUlica;
-  QString DodavatelPSC;
-  QString DodavatelMesto;
-  QString DodavatelICO;
-  QString DodavatelDIC;
-  QString DodavatelICDIC;
-  QString DodavatelBanka;
-  QString DodavatelUcet;
-  QString KonstSymbol;
-  QString Objednavka;
-  QString Dodacilist;
-  QString FormaPlatby;
-  QString DatumVystavenia;
-  QString DatumPlatnosti;
-  QString DatumZdanPln;
+  // OdberatelDruhFaktury to DatumZdanPln: the base IssuedInvoiceHeader.
   QString HlavText;
   QString PatText;
   QString banka1;

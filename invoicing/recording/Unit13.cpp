@@ -3,12 +3,12 @@
 #include "Application.h"
 #include "CachedIni.h"
 #include "DataFiles.h"
+#include "IssuedInvoiceRecord.h"
 #include "QtText.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
 #include "main/Unit1.h"
-#include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
 
 #include <QGroupBox>
@@ -96,16 +96,9 @@ void TForm13::WarnWhenOtherKindIsReplaced() {
 
 IssuedInvoiceDocument TForm13::CurrentDocument() {
   IssuedInvoiceDocument document;
-  const TForm1& f = *Form1;
-  document.Number = ToCp1250(f.InvoiceNumber);
-  const QString* header[IssuedInvoiceDocument::kHeaderFields] = {
-      &f.OdberatelDruhFaktury, &f.DodavatelMeno,  &f.DodavatelUlica, &f.DodavatelPSC,    &f.DodavatelMesto,
-      &f.DodavatelICO,         &f.DodavatelDIC,   &f.DodavatelICDIC, &f.DodavatelBanka,  &f.DodavatelUcet,
-      &f.OdberatelMeno,        &f.OdberatelUlica, &f.OdberatelPSC,   &f.OdberatelMesto,  &f.OdberatelICO,
-      &f.OdberatelDIC,         &f.OdberatelICDIC, &f.OdberatelBanka, &f.OdberatelUcet,   &f.KonstSymbol,
-      &f.Objednavka,           &f.Dodacilist,     &f.FormaPlatby,    &f.DatumVystavenia, &f.DatumPlatnosti,
-      &f.DatumZdanPln};
-  for (size_t i = 0; i < IssuedInvoiceDocument::kHeaderFields; ++i) document.Header[i] = ToCp1250(*header[i]);
+  document.Number = ToCp1250(Form1->InvoiceNumber);
+  document.Header = datafiles::issued::ConvertHeader<std::string>(
+      Form1->CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
   document.Items = InvoiceItems;
   if (Form3) {
     document.TotalWithVat = Form3->TotalWithVat;

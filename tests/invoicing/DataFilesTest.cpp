@@ -49,7 +49,8 @@ TEST(DataFilesTest, IssuedInvoiceHas81DistinctKeysInWriteOrder) {
   EXPECT_EQ(keys[80], "Zaokruhlenie");
   std::set<std::string> distinct;
   for (const auto& k : keys) distinct.insert(cp1250::LowerCase(k));
-  EXPECT_EQ(distinct.size(), 81u);
+  EXPECT_EQ(distinct.size(), issued::kValueCount);
+  EXPECT_EQ(issued::kValueCount, 81u);
   EXPECT_EQ(issued::ValueKeys().front(), "OdberatelDruhFaktury");
   EXPECT_EQ(issued::ItemKey(3, issued::ItemField::CenaBezDPH), "Riadok3CenaBezDPH");
 }

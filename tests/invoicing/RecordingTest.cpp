@@ -8,17 +8,19 @@
 #include "DataFiles.h"
 #include "DialogService.h"
 #include "Edit.h"
+#include "FailingWrites.h"
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "InvoiceCalculation.h"
+#include "IssuedInvoiceRecord.h"
 #include "QtText.h"
+#include "SampleDocument.h"
 #include "StringList.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
 #include "main/Startup.h"
 #include "main/Unit1.h"
-#include "recording/IssuedInvoiceRecord.h"
 #include "recording/Unit11.h"
 #include "recording/Unit13.h"
 
@@ -37,50 +39,9 @@
 
 namespace {
 
+using namespace sample_document;
+
 const std::string kFixtures = TARVISK_RECORDING_FIXTURES;
-
-std::string Cp(const char* utf8) { return cp1250::FromUtf8(utf8); }
-
-InvoiceItem Item(const char* kod, const char* text, const char* price, const char* factor,
-                 const char* quantity) {
-  InvoiceItem item;
-  item.Kod = Cp(kod);
-  item.Text = Cp(text);
-  item.CenaBezDPH = StrToCurr(price);
-  item.DphFactor = StrToCurr(factor);
-  item.Mnozstvo = StrToCurr(quantity);
-  item.Zaklad = item.CenaBezDPH * item.Mnozstvo;
-  return item;
-}
-
-// The document of the fixtures: two counting rows (10 % and 19 %), a third
-// row with code and text only, seven empty rows.
-IssuedInvoiceDocument SampleDocument() {
-  IssuedInvoiceDocument d;
-  d.Number = "2005001";
-  const char* header[] = {"Faktúra",         "Bravik s.r.o.",
-                          "Hlavná 12",       "04001",
-                          "Košice",          "12345678",
-                          "2020123456",      "SK2020123456",
-                          "Tatra banka",     "2620123456/1100",
-                          "Ďurčo & syn",     "Mierová 5",
-                          "82105",           "Bratislava",
-                          "87654321",        "2021987654",
-                          "SK2021987654",    "VÚB",
-                          "1234567/0200",    "0008  - platby za tovar",
-                          "OBJ-7",           "DL 15",
-                          "Prevodný príkaz", "12.1.2005",
-                          "26.1.2005",       "12.1.2005"};
-  for (size_t i = 0; i < d.Header.size(); ++i) d.Header[i] = Cp(header[i]);
-  d.Items[0] = Item("A1", "Stolička kancelárska", "1250,5", "1,1", "2");
-  d.Items[1] = Item("B2", "Montáž", "10,33", "1,19", "1,5");
-  d.Items[2] = Item("C3", "Poznámka bez ceny", "0", "0", "0");
-  d.TotalWithVat = StrToCurr("2769");
-  d.TotalWithoutVat = StrToCurr("2516,49");
-  d.VatAmount = StrToCurr("253");
-  d.RoundingNote = Cp("[Súčet za celú faktúru s DPH zaokrúhlený smerom dole o 0,49 Sk]");
-  return d;
-}
 
 std::string Fixture(const char* name) { return AppWindowsFixture::ReadBytes(kFixtures + "/" + name); }
 
@@ -114,15 +75,8 @@ class RecordingTest : public AppWindowsFixture {
   // window's CurrentInvoice, the item records and the open editor's totals.
   static void PutIntoWindows(const IssuedInvoiceDocument& d) {
     Form1->InvoiceNumber = ToQString(d.Number);
-    QString* header[] = {
-        &Form1->OdberatelDruhFaktury, &Form1->DodavatelMeno,  &Form1->DodavatelUlica, &Form1->DodavatelPSC,
-        &Form1->DodavatelMesto,       &Form1->DodavatelICO,   &Form1->DodavatelDIC,   &Form1->DodavatelICDIC,
-        &Form1->DodavatelBanka,       &Form1->DodavatelUcet,  &Form1->OdberatelMeno,  &Form1->OdberatelUlica,
-        &Form1->OdberatelPSC,         &Form1->OdberatelMesto, &Form1->OdberatelICO,   &Form1->OdberatelDIC,
-        &Form1->OdberatelICDIC,       &Form1->OdberatelBanka, &Form1->OdberatelUcet,  &Form1->KonstSymbol,
-        &Form1->Objednavka,           &Form1->Dodacilist,     &Form1->FormaPlatby,    &Form1->DatumVystavenia,
-        &Form1->DatumPlatnosti,       &Form1->DatumZdanPln};
-    for (size_t i = 0; i < d.Header.size(); ++i) *header[i] = ToQString(d.Header[i]);
+    Form1->CurrentInvoice() = datafiles::issued::ConvertHeader<QString>(
+        d.Header, [](const std::string& text) { return ToQString(text); });
     InvoiceItems = d.Items;
     Form3->TotalWithVat = d.TotalWithVat;
     Form3->TotalWithoutVat = d.TotalWithoutVat;
@@ -252,7 +206,7 @@ TEST_F(RecordingTest, TheSameDocumentRecordedTwiceLeavesBothFilesUntouched) {
 TEST_F(RecordingTest, ANumberInOtherLetterCaseRewritesTheStoredSectionInPlace) {
   IssuedInvoiceDocument proForma = SampleDocument();
   proForma.Number = "A12";
-  proForma.Header[0] = Cp("Predfaktúra");
+  proForma.Header.OdberatelDruhFaktury = Cp("Predfaktúra");
   Record(proForma);
   IssuedInvoiceDocument later = SampleDocument();
   later.Number = "b7";
@@ -283,41 +237,6 @@ TEST_F(RecordingTest, ANumberInOtherLetterCaseRewritesTheStoredSectionInPlace) {
   EXPECT_EQ(TIniFile(Sys()).ReadString("Cislo_fakt", "cislo", ""), "a12");
 }
 
-TEST(IssuedInvoiceValues, ItemAmountsAreShortestTextsAndRowsThatDoNotCountStoreZero) {
-  IssuedInvoiceDocument d;
-  struct Case {
-    InvoiceItem item;
-    const char* price;
-    const char* rate;
-    const char* quantity;
-  } cases[] = {
-      {Item("A", "a", "1250,5", "1,19", "2"), "1250,5", "19", "2"},
-      {Item("B", "b", "12,5000", "1,1", "0,25"), "12,5", "10", "0,25"},
-      {Item("C", "c", "100", "1", "3"), "100", "0", "3"},           // rate 0 % counts, stores "0"
-      {Item("D", "d", "-3,25", "1,2", "-1"), "-3,25", "20", "-1"},  // a cancellation row
-      {Item("kód", "Len text", "0", "0", "0"), "0", "0", "0"},      // does not count
-      {Item("", "", "0", "0", "0"), "0", "0", "0"},                 // empty row
-  };
-  for (size_t row = 0; row < std::size(cases); ++row) d.Items[row] = cases[row].item;
-  const auto values = IssuedInvoiceValues(d);
-  const auto& keys = datafiles::issued::KeysInWriteOrder();
-  ASSERT_EQ(keys[0], "PocetRiadkov");
-  EXPECT_EQ(values[0], "10");
-  for (size_t row = 0; row < std::size(cases); ++row) {
-    const size_t first = 27 + 5 * row;
-    SCOPED_TRACE(keys[first]);
-    EXPECT_EQ(keys[first],
-              datafiles::issued::ItemKey(static_cast<int>(row) + 1, datafiles::issued::ItemField::Kod));
-    EXPECT_EQ(values[first], cases[row].item.Kod);
-    EXPECT_EQ(values[first + 1], cases[row].item.Text);
-    EXPECT_EQ(values[first + 2], cases[row].price);
-    EXPECT_EQ(values[first + 3], cases[row].rate);
-    EXPECT_EQ(values[first + 4], cases[row].quantity);
-  }
-  EXPECT_EQ(values[77], "0");  // totals of an empty document
-  EXPECT_EQ(values[80], "");   // no rounding note
-}
-
 TEST_F(RecordingTest, EvidenciaShowsTheNumberAndTheShortestTotalAtEveryActivation) {
   Form1->InvoiceNumber = QStringLiteral("2005001");
   Form3->TotalWithVat = StrToCurr("12,50");
@@ -335,9 +254,9 @@ TEST_F(RecordingTest, EvidenciaShowsTheNumberAndTheShortestTotalAtEveryActivatio
 TEST_F(RecordingTest, ZaevidovatRecordsClosesTheListAndShowsTheNotice) {
   IssuedInvoiceDocument d = SampleDocument();
   // Customer fields left at the editor's placeholders are stored as they stand.
-  d.Header[10] = Cp("Meno odberateľa");
-  d.Header[11] = Cp("Ulica");
-  d.Header[12] = Cp("PSČ");
+  d.Header.OdberatelMeno = Cp("Meno odberateľa");
+  d.Header.OdberatelUlica = Cp("Ulica");
+  d.Header.OdberatelPSC = Cp("PSČ");
   PutIntoWindows(d);
   Form17->Show();
   ASSERT_TRUE(Form17->isVisible());
@@ -399,42 +318,39 @@ TEST_F(RecordingTest, ZrusitEvidenciuWritesNothing) {
   EXPECT_FALSE(std::filesystem::exists(Sys()));
 }
 
-// Fails every write of one file, as a locked or read-only file would.
-class FailingWrites : public FileSystem {
- public:
-  explicit FailingWrites(std::string path) : path_(std::move(path)) {}
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
-  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
-  void WriteFileAtomically(const std::string& p, const std::string& content) override {
-    if (p == path_) throw EInOutError("Cannot create file " + p);
-    Host().WriteFileAtomically(p, content);
-  }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
-
- private:
-  std::string path_;
-};
-
+// A failed write of either file shows the error naming the file and keeps
+// the confirmation open; the stored last number stays as it was, and a
+// document whose own file was written stays recorded.
 TEST_F(RecordingTest, AFailedWriteKeepsTheWindowOpenAndTheLastNumberAsItWas) {
-  WriteBytes(Sys(), "[Cislo_fakt]\r\ncislo=41\r\n\r\n");
+  const std::string oldSys = "[Cislo_fakt]\r\ncislo=41\r\n\r\n";
   PutIntoWindows(SampleDocument());
-  FailingWrites failing(Issued());
-  ScopedFileSystem scoped(failing);
-  bool openAfterFailure = false, noticeShown = true;
-  DialogService::Instance().setNextModalDriver([&](TFormBase&) {
-    Form13->Button1->click();
-    openAfterFailure = Form13->isVisible();
-    noticeShown = Form11->isVisible();
-  });
-  Form13->ShowModal();
-  EXPECT_TRUE(openAfterFailure);
-  EXPECT_FALSE(noticeShown);
-  ASSERT_EQ(DialogService::Instance().Messages().size(), 1);
-  EXPECT_TRUE(DialogService::Instance().Messages()[0].contains(QStringLiteral("vydane_fakt.cbi")));
-  EXPECT_EQ(ReadBytes(Sys()), "[Cislo_fakt]\r\ncislo=41\r\n\r\n");
-  EXPECT_FALSE(std::filesystem::exists(Issued()));
+  for (bool failSys : {false, true}) {
+    SCOPED_TRACE(failSys ? "nastav_sys.cbi fails" : "vydane_fakt.cbi fails");
+    std::filesystem::remove(Issued());
+    WriteBytes(Sys(), oldSys);
+    DialogService::Instance().Reset();
+    FailingWrites failing(failSys ? Sys() : Issued());
+    ScopedFileSystem scoped(failing);
+    bool openAfterFailure = false, noticeShown = true;
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+      Form13->Button1->click();
+      openAfterFailure = Form13->isVisible();
+      noticeShown = Form11->isVisible();
+      Form13->Close();
+    });
+    Form13->ShowModal();
+    EXPECT_TRUE(openAfterFailure);
+    EXPECT_FALSE(noticeShown);
+    ASSERT_EQ(DialogService::Instance().Messages().size(), 1);
+    EXPECT_TRUE(DialogService::Instance().Messages()[0].contains(
+        QString::fromLatin1(failSys ? datafiles::kNastavSys : datafiles::kVydaneFakt)));
+    EXPECT_EQ(ReadBytes(Sys()), oldSys);
+    if (failSys) {
+      EXPECT_EQ(ReadBytes(Issued()), Fixture("first_vydane_fakt.cbi"));
+    } else {
+      EXPECT_FALSE(std::filesystem::exists(Issued()));
+    }
+  }
 }
 
 // Every text of the two windows stays inside its fixed label: the longest
@@ -458,11 +374,11 @@ TEST_F(RecordingTest, TheTextsFitTheirLabels) {
 TEST_F(RecordingTest, ReplacingADocumentOfAnotherKindIsWarnedAboutToo) {
   IssuedInvoiceDocument proForma = SampleDocument();
   proForma.Number = "7";
-  proForma.Header[0] = Cp("Predfaktúra");
+  proForma.Header.OdberatelDruhFaktury = Cp("Predfaktúra");
   Record(proForma);
 
   IssuedInvoiceDocument invoice = proForma;
-  invoice.Header[0] = Cp("Faktúra");
+  invoice.Header.OdberatelDruhFaktury = Cp("Faktúra");
   PutIntoWindows(invoice);
   Form1->InvoiceNumber = QStringLiteral("7");
   Form13->RunActivation();

@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "FailingWrites.h"
 #include "FileSystem.h"
 #include "StringList.h"
 
@@ -121,19 +122,6 @@ TEST_F(IniFileTest, EachWriteIsOnDiskAtOnceAndReadsBack) {
   ini.WriteString("ucet", "ucet1", "123/0200");
   EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\nucet1=123/0200\r\n");
 }
-
-// Fails every whole-file write, as a full disk does.
-class FailingWrites : public FileSystem {
- public:
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
-  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
-  void WriteFileAtomically(const std::string& p, const std::string&) override {
-    throw EInOutError("disk full: " + p);
-  }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
-};
 
 TEST_F(IniFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheFile) {
   Write("[S1]\r\nObchMeno=Firma\r\n");

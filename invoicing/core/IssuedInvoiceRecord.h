@@ -10,6 +10,7 @@
 
 #include "Currency.h"
 #include "InvoiceCalculation.h"
+#include "IssuedInvoiceFields.h"
 
 #include <array>
 #include <string>
@@ -17,11 +18,8 @@
 struct IssuedInvoiceDocument {
   // The section name: the number as typed in the editor.
   std::string Number;
-  // OdberatelDruhFaktury, the nine supplier and the nine customer fields,
-  // KonstSymbol, Objednavka, Dodacilist, FormaPlatby, DatumVystavenia,
-  // DatumPlatnosti, DatumZdanPln: as they stand, placeholders included.
-  static constexpr size_t kHeaderFields = 26;
-  std::array<std::string, kHeaderFields> Header;
+  // The header texts as they stand, placeholders included.
+  IssuedInvoiceHeader<std::string> Header;
   InvoiceItemArray Items;
   Currency TotalWithVat;
   Currency TotalWithoutVat;
@@ -29,16 +27,19 @@ struct IssuedInvoiceDocument {
   std::string RoundingNote;  // the note under the totals, possibly empty
 };
 
-// The 81 values, in the order of datafiles::issued::KeysInWriteOrder().
-// Item amounts are shortest amount texts; a row that does not count (all
-// amounts zero) stores "0" in its price, rate and quantity.
-std::array<std::string, 81> IssuedInvoiceValues(const IssuedInvoiceDocument& document);
+// The values in the order of datafiles::issued::KeysInWriteOrder(). Item
+// amounts are shortest amount texts; a row that does not count (all amounts
+// zero) stores "0" in its price, rate and quantity.
+std::array<std::string, datafiles::issued::kValueCount> IssuedInvoiceValues(
+    const IssuedInvoiceDocument& document);
 
 // Writes the document as the section of its number into issuedFile (a
 // section of that name in any letter case is rewritten in place under its
 // stored name; a new number is appended), then the number into sysFile's
 // [Cislo_fakt] cislo. Each file is written once, when its engine object is
 // released, and only when its content changed. A read or write failure
-// throws EInOutError; when it comes from issuedFile, sysFile is not touched.
+// throws EInOutError; when it comes from issuedFile, sysFile is not touched;
+// when it comes from sysFile, the document stays recorded and the stored
+// last number keeps its old value.
 void RecordIssuedInvoice(const IssuedInvoiceDocument& document, const std::string& issuedFile,
                          const std::string& sysFile);
