@@ -5,8 +5,15 @@
 // inject failures (a full disk, an unwritable file) and check nothing is lost.
 //
 // Whole-file replacement is always atomic: WriteFileAtomically writes a
-// temporary file in the target's folder and renames it over the target.
-// Errors are reported as EInOutError, whose message names the file.
+// temporary file in the target's folder, syncs it, renames it over the target
+// and syncs the folder, so neither a crash nor a power cut leaves a half-written
+// file. A target that is a symbolic link is replaced at the file the link
+// points to (the link stays). Permissions are kept, and owner and group where
+// the process may set them (root); a file with several hard links is split
+// from its other names, which keep the old content. Temporaries of a target
+// that a crashed process left behind are removed by the next successful write
+// of that target. Errors are reported as EInOutError, whose message names the
+// file.
 #pragma once
 
 #include <cstdint>

@@ -2,7 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +30,11 @@ class FileSystemTest : public ::testing::Test {
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
+  std::set<std::string> Entries() const {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.insert(entry.path().filename());
+    return names;
+  }
 
   std::filesystem::path dir_;
 };
@@ -32,7 +50,7 @@ TEST_F(FileSystemTest, WritesAndReadsBackBytesExactly) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
-TEST_F(FileSystemTest, FailedWriteNamesTheFileAndKeepsTheOldContent) {
+TEST_F(FileSystemTest, WriteIntoAMissingFolderNamesTheFile) {
   auto& fs = FileSystem::Default();
   const std::string missingFolder = Path("missing/x.cbi");
   try {
@@ -43,6 +61,121 @@ TEST_F(FileSystemTest, FailedWriteNamesTheFileAndKeepsTheOldContent) {
   }
   EXPECT_THROW(fs.ReadFile(Path("absent.cbi")), EInOutError);
   EXPECT_EQ(fs.ModificationTime(Path("absent.cbi")), -1);
+}
+
+// The write fails half way, as on a full disk: the process may not make files
+// longer than a few bytes (EFBIG), which even root cannot pass.
+TEST_F(FileSystemTest, FailedWriteNamesTheFileAndKeepsTheOldContent) {
+  auto& fs = FileSystem::Default();
+  const std::string path = Path("x.cbi");
+  fs.WriteFileAtomically(path, "old");
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+  rlimit small = saved;
+  small.rlim_cur = 16;
+  const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  std::string message;
+  try {
+    fs.WriteFileAtomically(path, std::string(1000, 'n'));
+  } catch (const EInOutError& e) {
+    message = e.what();
+  }
+  ::setrlimit(RLIMIT_FSIZE, &saved);
+  std::signal(SIGXFSZ, previousHandler);
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+  EXPECT_EQ(fs.ReadFile(path), "old");
+  EXPECT_EQ(Entries(), std::set<std::string>{"x.cbi"});
+}
+
+// A data file on a full file system: the old content stays and no temporary
+// is left. Needs a small tmpfs of its own, which only a privileged process
+// may mount.
+TEST_F(FileSystemTest, FullDiskKeepsTheOldContent) {
+  const std::filesystem::path mountPoint = dir_ / "small";
+  std::filesystem::create_directories(mountPoint);
+  if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+    GTEST_SKIP() << "cannot mount a small tmpfs here (" << std::strerror(errno) << ")";
+  auto& fs = FileSystem::Default();
+  const std::string path = (mountPoint / "vydane_fakt.cbi").string();
+  const std::string old(40 * 1024, 'o');
+  std::string message;
+  try {
+    fs.WriteFileAtomically(path, old);
+    fs.WriteFileAtomically(path, std::string(40 * 1024, 'n'));  // old and new do not both fit
+  } catch (const EInOutError& e) {
+    message = e.what();
+  }
+  const std::string after = fs.ReadFile(path);
+  const auto left = std::distance(std::filesystem::directory_iterator(mountPoint), {});
+  ::umount(mountPoint.c_str());
+  EXPECT_NE(message.find(path), std::string::npos) << message;
+  EXPECT_EQ(after, old);
+  EXPECT_EQ(left, 1);
+}
+
+// The link stays a link, the file it points to gets the content, and no
+// temporary is left beside the link or the target.
+TEST_F(FileSystemTest, SymbolicLinksAreWrittenThroughToTheirTarget) {
+  namespace fs = std::filesystem;
+  fs::create_directories(dir_ / "real");
+  struct Case {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
+    const char* target;                                      // relative to the test folder
+    bool targetExists;
+  } cases[] = {
+      {"relative link", {{"a.cbi", "real/a.cbi"}}, "real/a.cbi", true},
+      {"absolute link", {{"b.cbi", (dir_ / "real/b.cbi").string()}}, "real/b.cbi", true},
+      {"link to a link", {{"c.cbi", "c2.cbi"}, {"c2.cbi", "real/c.cbi"}}, "real/c.cbi", true},
+      {"link to a file not yet made", {{"d.cbi", "real/d.cbi"}}, "real/d.cbi", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.targetExists) FileSystem::Default().WriteFileAtomically((dir_ / c.target).string(), "old");
+    for (const auto& [link, to] : c.links) fs::create_symlink(to, dir_ / link);
+    const fs::path first = dir_ / c.links.front().first;
+    FileSystem::Default().WriteFileAtomically(first.string(), "new");
+    EXPECT_EQ(FileSystem::Default().ReadFile((dir_ / c.target).string()), "new");
+    for (const auto& [link, to] : c.links) {
+      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / link)));
+      EXPECT_EQ(fs::read_symlink(dir_ / link).string(), to);
+    }
+  }
+  for (const auto& folder : {dir_, dir_ / "real"})
+    for (const auto& entry : fs::directory_iterator(folder))
+      EXPECT_EQ(entry.path().extension(), entry.is_directory() ? "" : ".cbi") << entry.path();
+}
+
+TEST_F(FileSystemTest, OwnerGroupAndPermissionsAreKept) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may keep another user's ownership";
+  const std::string path = Path("x.cbi");
+  FileSystem::Default().WriteFileAtomically(path, "old");
+  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+  FileSystem::Default().WriteFileAtomically(path, "new");
+  struct stat st {};
+  ASSERT_EQ(::stat(path.c_str(), &st), 0);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 4322u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  EXPECT_EQ(FileSystem::Default().ReadFile(path), "new");
+}
+
+// Temporaries are ".<name>.<process>.<random>.tmp". Those of the target whose
+// process is gone (a crash) go at its next write; a running process's, other
+// targets' and other files stay.
+TEST_F(FileSystemTest, StaleTemporariesOfTheTargetAreRemovedAtItsNextWrite) {
+  const std::string live = std::to_string(::getpid());
+  const std::string gone = "999999999";  // above any process id the kernel gives
+  const std::set<std::string> kept = {".x.cbi." + live + ".2.tmp", ".y.cbi." + gone + ".3.tmp", ".x.cbi.tmp",
+                                      ".x.cbi.abc.4.tmp", "x.cbi." + gone + ".5.tmp"};
+  for (const std::string& name : kept) std::ofstream(dir_ / name) << "left";
+  std::ofstream(dir_ / (".x.cbi." + gone + ".1.tmp")) << "left";
+  FileSystem::Default().WriteFileAtomically(Path("x.cbi"), "new");
+  std::set<std::string> expected = kept;
+  expected.insert("x.cbi");
+  EXPECT_EQ(Entries(), expected);
 }
 
 TEST_F(FileSystemTest, ReadOnlyFileIsNotReplaced) {
