@@ -3,8 +3,9 @@
 // variables below, raises its pending flag and opens the editor; the editor's
 // show handler takes the values into its controls and lowers the flag.
 // SelectedIssuedInvoice serves the search result window, ListSelectedInvoice
-// the list of all issued documents. Item amounts stored as "0" are handed over
-// as empty texts. GUI thread only.
+// the list of all issued documents. Both hold every stored value of the
+// document; an item row stored as three "0" amounts is handed over empty
+// (IssuedInvoiceReader.h). GUI thread only.
 #pragma once
 
 #include "InvoiceCalculation.h"
@@ -21,6 +22,8 @@ struct IssuedInvoiceHandOver : IssuedInvoiceHeader<QString> {
   QString SectionName;  // the document number
   // Rows[i - 1] holds RiadokiKod, RiadokiText, RiadokiCenaBezDPH, RiadokiDPH, RiadokiMnozstvo.
   std::array<std::array<QString, kInvoiceItemColumns>, kInvoiceItemRows> Rows;
+  // The stored totals; the editor recomputes its own from the rows.
+  QString SpoluZaFakt, BezDPH, DPH, Zaokruhlenie;
 };
 
 extern IssuedInvoiceHandOver SelectedIssuedInvoice;

@@ -224,11 +224,11 @@ void TForm3::ClearItems() {
 }
 
 void TForm3::CheckDuplicateNumber() {
-  if (!Form1) return;
+  if (!Form1 || !Form16) return;
   const std::string number = ToCp1250(Edit1->text());
+  Form16->LoadSections();
+  const TStringList& numbers = Form16->InvoiceNumbers;
   TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
-  TStringList numbers;
-  ini.ReadSections(numbers);
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& name = numbers[i];

@@ -88,3 +88,8 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
   if (!text.isEmpty() && text.at(0).isPrint()) emit KeyPressed(text.at(0));
   QTableWidget::keyPressEvent(event);
 }
+
+void TStringGrid::keyReleaseEvent(QKeyEvent* event) {
+  QTableWidget::keyReleaseEvent(event);
+  if (!event->isAutoRepeat()) emit KeyReleased(event->key());
+}

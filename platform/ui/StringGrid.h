@@ -6,7 +6,9 @@
 //     empty text, writing outside it is ignored.
 //   - Row() is the current row (1 when the grid has any row below the header).
 //   - DblClick and EnterPressed signal a double click on a row and the Enter
-//     key; KeyPressed carries every character typed into the grid.
+//     key; KeyPressed carries every character typed into the grid, KeyReleased
+//     the key code (Qt::Key) of every key released while the grid has the
+//     focus, also of a key pressed in another window.
 // Cells keep their texts while the grid lives; shrinking RowCount drops the
 // rows beyond it. Whole-row selection, no in-place editing. GUI thread only.
 #pragma once
@@ -40,10 +42,12 @@ class TStringGrid : public QTableWidget {
   void DblClick();
   void EnterPressed();
   void KeyPressed(QChar key);
+  void KeyReleased(int key);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
   QTableWidgetItem* HeaderItem(int col) const;
