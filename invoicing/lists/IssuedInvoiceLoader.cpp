@@ -13,50 +13,16 @@ namespace {
 namespace issued = datafiles::issued;
 
 void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredValues& values) {
-  auto text = [&](const char* key) { return ToQString(values[issued::ValueIndex(key)]); };
-  IssuedInvoiceHandOver& r = record;
-  const std::pair<QString*, const char*> fields[] = {
-      {&r.OdberatelDruhFaktury, issued::kOdberatelDruhFaktury},
-      {&r.DodavatelMeno, issued::kDodavatelMeno},
-      {&r.DodavatelUlica, issued::kDodavatelUlica},
-      {&r.DodavatelPSC, issued::kDodavatelPSC},
-      {&r.DodavatelMesto, issued::kDodavatelMesto},
-      {&r.DodavatelICO, issued::kDodavatelICO},
-      {&r.DodavatelDIC, issued::kDodavatelDIC},
-      {&r.DodavatelICDIC, issued::kDodavatelICDIC},
-      {&r.DodavatelBanka, issued::kDodavatelBanka},
-      {&r.DodavatelUcet, issued::kDodavatelUcet},
-      {&r.OdberatelMeno, issued::kOdberatelMeno},
-      {&r.OdberatelUlica, issued::kOdberatelUlica},
-      {&r.OdberatelPSC, issued::kOdberatelPSC},
-      {&r.OdberatelMesto, issued::kOdberatelMesto},
-      {&r.OdberatelICO, issued::kOdberatelICO},
-      {&r.OdberatelDIC, issued::kOdberatelDIC},
-      {&r.OdberatelICDIC, issued::kOdberatelICDIC},
-      {&r.OdberatelBanka, issued::kOdberatelBanka},
-      {&r.OdberatelUcet, issued::kOdberatelUcet},
-      {&r.KonstSymbol, issued::kKonstSymbol},
-      {&r.Objednavka, issued::kObjednavka},
-      {&r.Dodacilist, issued::kDodacilist},
-      {&r.FormaPlatby, issued::kFormaPlatby},
-      {&r.DatumVystavenia, issued::kDatumVystavenia},
-      {&r.DatumPlatnosti, issued::kDatumPlatnosti},
-      {&r.DatumZdanPln, issued::kDatumZdanPln},
-      {&r.SpoluZaFakt, issued::kSpoluZaFakt},
-      {&r.BezDPH, issued::kBezDPH},
-      {&r.DPH, issued::kDPH},
-      {&r.Zaokruhlenie, issued::kZaokruhlenie},
-  };
-  for (const auto& [field, key] : fields) *field = text(key);
-  static constexpr issued::ItemField kColumns[kInvoiceItemColumns] = {
-      issued::ItemField::Kod, issued::ItemField::Text, issued::ItemField::CenaBezDPH, issued::ItemField::DPH,
-      issued::ItemField::Mnozstvo};
+  auto text = [&](const std::string& key) { return ToQString(values[issued::ValueIndex(key)]); };
+  for (const auto& field : issued::kHeaderFields<QString>) record.*field.value = text(field.key);
   for (int row = 1; row <= kInvoiceItemRows; ++row) {
-    for (int col = 0; col < kInvoiceItemColumns; ++col) {
-      record.Rows[static_cast<size_t>(row - 1)][static_cast<size_t>(col)] =
-          ToQString(values[issued::ValueIndex(issued::ItemKey(row, kColumns[col]))]);
-    }
+    for (size_t col = 0; col < issued::kItemFields.size(); ++col)
+      record.Rows[static_cast<size_t>(row - 1)][col] =
+          text(issued::ItemKey(row, issued::kItemFields[col].field));
   }
+  QString* const totals[issued::kTotalCount] = {&record.SpoluZaFakt, &record.BezDPH, &record.DPH,
+                                                &record.Zaokruhlenie};
+  for (size_t i = 0; i < issued::kTotalCount; ++i) *totals[i] = text(issued::kTotalKeys[i]);
 }
 
 }  // namespace
