@@ -2,15 +2,22 @@
 
 #include "Application.h"
 #include "FormBase.h"
+#include "ReportPages.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPdfWriter>
 #include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QWindow>
+
+#include <memory>
 
 DialogService& DialogService::Instance() {
   static DialogService service;
@@ -202,6 +209,37 @@ bool DialogService::ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAnd
   return true;
 }
 
+void DialogService::ShowPrintPreview(QWidget* parent, const QString& name,
+                                     const std::function<void(QPagedPaintDevice&)>& paint) {
+  if (testMode_) {
+    QString pdf;
+    if (!previewPdfs_.empty()) {
+      pdf = previewPdfs_.front();
+      previewPdfs_.pop_front();
+    }
+    QBuffer dropped;  // no PDF asked for: the pages are still generated
+    if (pdf.isEmpty()) dropped.open(QIODevice::WriteOnly);
+    {
+      auto writer =
+          pdf.isEmpty() ? std::make_unique<QPdfWriter>(&dropped) : std::make_unique<QPdfWriter>(pdf);
+      SetUpA4FullPage(*writer);
+      paint(*writer);
+    }
+    log_.push_back({Kind::Preview, name, pdf, mrOk});
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  SetUpA4FullPage(printer);
+  QPrintPreviewDialog preview(&printer, parent);
+  preview.setWindowState(Qt::WindowMaximized);
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
+    SetUpA4FullPage(*device);
+    paint(*device);
+  });
+  preview.exec();
+  log_.push_back({Kind::Preview, name, QString(), mrOk});
+}
+
 QStringList DialogService::Messages() const {
   QStringList texts;
   for (const Record& r : log_) {
@@ -214,6 +252,7 @@ void DialogService::Reset() {
   answers_.clear();
   fileNames_.clear();
   fonts_.clear();
+  previewPdfs_.clear();
   drivers_.clear();
   log_.clear();
 }

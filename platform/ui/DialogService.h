@@ -6,6 +6,9 @@
 //   setNextAnswer       the button a message box returns
 //   setNextFileName     what a save dialog returns (a null QString = Cancel)
 //   setNextFont         what a font dialog returns (none queued = Cancel)
+//   setNextPreviewPdf   where the next report preview writes its pages as
+//                       PDF instead of showing them (none queued: the pages
+//                       are generated and dropped)
 //   setNextModalDriver  runs inside the next modal showing (queued with
 //                       QTimer::singleShot(0) before the loop starts) and is
 //                       expected to close the window; a modal window with no
@@ -26,6 +29,7 @@
 #include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 class TFormBase;
 
@@ -54,11 +58,11 @@ struct TSaveDialogOptions {
 
 class DialogService {
  public:
-  enum class Kind { Message, Error, Modal, Show, SaveDialog, FontDialog };
+  enum class Kind { Message, Error, Modal, Show, SaveDialog, FontDialog, Preview };
   struct Record {
     Kind kind;
     QString name;    // objectName of the window, or the box's caption
-    QString text;    // message text or the window class
+    QString text;    // message text, the window class or a preview's PDF
     int answer = 0;  // what the box or modal window returned
   };
 
@@ -82,12 +86,19 @@ class DialogService {
   // true and the font changed, or false on Cancel.
   bool ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAndStyle);
 
+  // Report preview, modal, returning when closed. paint draws one full
+  // generation of the pages onto an A4 device in full-page mode; the preview
+  // calls it for each display and each printing. name: the report's form.
+  void ShowPrintPreview(QWidget* parent, const QString& name,
+                        const std::function<void(QPagedPaintDevice&)>& paint);
+
   // ---- test seams ----
   void SetTestMode(bool on) { testMode_ = on; }
   bool TestMode() const { return testMode_; }
   void setNextAnswer(int answer) { answers_.push_back(answer); }
   void setNextFileName(const QString& fileName) { fileNames_.push_back(fileName); }
   void setNextFont(const QFont& font) { fonts_.push_back(font); }
+  void setNextPreviewPdf(const QString& fileName) { previewPdfs_.push_back(fileName); }
   void setNextModalDriver(std::function<void(TFormBase&)> driver) { drivers_.push_back(std::move(driver)); }
   const std::vector<Record>& Log() const { return log_; }
   QStringList Messages() const;  // texts of message and error boxes, in order
@@ -101,6 +112,7 @@ class DialogService {
   std::deque<int> answers_;
   std::deque<QString> fileNames_;
   std::deque<QFont> fonts_;
+  std::deque<QString> previewPdfs_;
   std::deque<std::function<void(TFormBase&)>> drivers_;
   std::vector<Record> log_;
 };
