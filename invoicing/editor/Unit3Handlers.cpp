@@ -10,6 +10,7 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "QtText.h"
+#include "QuickReport.h"
 #include "StringList.h"
 #include "WindowsFunctions.h"
 #include "addressbook/Unit5.h"
@@ -18,6 +19,7 @@
 #include "editor/ItemGrid.h"
 #include "lists/Unit16.h"
 #include "main/Unit1.h"
+#include "print/Unit14.h"
 #include "print/Unit18.h"
 #include "recording/Unit13.h"
 #include "small/Unit12.h"
@@ -285,6 +287,9 @@ void TForm3::Button1Click() {
 void TForm3::Button2Click() {
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
+  if (!Form14) return;
+  Form14->FillFromInvoice();
+  Form14->QuickRep1->Preview();
 }
 
 void TForm3::Button7Click() {

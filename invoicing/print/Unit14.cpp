@@ -1,9 +1,112 @@
+// Filling the invoice report from the document open in the editor.
 #include "print/Unit14.h"
 
+#include "InvoicePrint.h"
+#include "QtText.h"
+#include "QuickReport.h"
+#include "ReportLayout.h"
+#include "editor/ItemGrid.h"
+#include "editor/Unit3.h"
+#include "main/Unit1.h"
+
+#include <QLabel>
+
 TForm14* Form14 = nullptr;
+
+namespace {
+
+const QString kPreInvoice = QStringLiteral("Predfaktúra");
+const QString kTaxDateCaption = QStringLiteral("Dátum zdan. plnenia");
+
+}  // namespace
 
 TForm14::TForm14(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form14"));
   SetCaption(QStringLiteral(""));
   SetClientSize(600, 400);
+  BuildLayout();
 }
+
+TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
+
+void TForm14::FillFromInvoice() {
+  if (!Form1 || !Form3) return;
+  // Step 1: the title follows the print font's face; size and bold stay.
+  if (const QFont* printFont = Form1->PrintFont) {
+    QuickRep1->SetFontName(printFont->family());
+    for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
+  }
+  FillHeader();
+  FillItemRows();
+  FillTotals();
+}
+
+void TForm14::FillHeader() {
+  const TForm1& m = *Form1;
+  const struct {
+    int label;
+    QString text;
+  } captions[] = {
+      {1, m.OdberatelDruhFaktury},
+      {3, m.InvoiceNumber},
+      {5, m.DodavatelMeno},
+      {6, m.DodavatelUlica},
+      {7, m.DodavatelPSC},
+      {8, m.DodavatelMesto},
+      {9, QStringLiteral("IČO:") + m.DodavatelICO},
+      {10, QStringLiteral("DIČ:") + m.DodavatelDIC},
+      {103, QStringLiteral("IČ DPH:") + m.DodavatelICDIC},
+      {11, QStringLiteral("Banka:") + m.DodavatelBanka},
+      {12, QStringLiteral("Účet:") + m.DodavatelUcet},
+      {14, m.OdberatelMeno},
+      {15, m.OdberatelUlica},
+      {16, m.OdberatelPSC},
+      {17, m.OdberatelMesto},
+      {18, QStringLiteral("IČO:") + m.OdberatelICO},
+      {19, QStringLiteral("DIČ:") + m.OdberatelDIC},
+      {104, QStringLiteral("IČ DPH:") + m.OdberatelICDIC},
+      {20, QStringLiteral("Banka:") + m.OdberatelBanka},
+      {21, QStringLiteral("Účet:") + m.OdberatelUcet},
+      {27, m.FormaPlatby},
+      {28, m.DatumVystavenia},
+      {29, m.DatumPlatnosti},
+      {32, m.KonstSymbol.left(4)},
+      {34, m.Objednavka},
+      {36, m.Dodacilist},
+  };
+  for (const auto& c : captions) QRLabel(c.label).SetCaption(c.text);
+  const bool preInvoice = m.OdberatelDruhFaktury == kPreInvoice;
+  QRLabel(26).SetCaption(preInvoice ? QString() : kTaxDateCaption);
+  QRLabel(30).SetCaption(preInvoice ? QString() : m.DatumZdanPln);
+}
+
+void TForm14::FillItemRows() {
+  const ItemGrid& grid = *Form3->StringGrid1;
+  // The first characters each column prints: code, text (whole), price,
+  // rate, quantity.
+  constexpr int kWidths[] = {6, -1, 11, 9, 11};
+  for (int n = 1; n <= 10; ++n) {
+    for (int column = 0; column < 5; ++column)
+      QRLabel(33 + 5 * n + column).SetCaption(grid.Cells(column, n).left(kWidths[column]));
+    QRLabel(107 + n).SetCaption(ToQString(ItemRowTotalText(
+        ToCp1250(grid.Cells(2, n)), ToCp1250(grid.Cells(3, n)), ToCp1250(grid.Cells(4, n)))));
+  }
+}
+
+void TForm14::FillTotals() {
+  const TForm3& editor = *Form3;
+  QRLabel(89).SetCaption(editor.Label13->text());
+  QRLabel(91).SetCaption(editor.Label15->text());
+  QRLabel(93).SetCaption(editor.Label11->text());
+  // The caption names the rate the document carries, not always 19 %.
+  QRLabel(90).SetCaption(ToQString(VatCaptionText(InvoiceItems)));
+  const QFont* printFont = Form1->PrintFont;
+  // Steps 5 and 6: these four labels take a copy of the whole print font.
+  if (printFont)
+    for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
+  QRLabel(94).SetCaption(editor.Label16->text());
+  QRLabel(37).SetCaption(Form1->HlavText);
+  QRLabel(102).SetCaption(Form1->PatText);
+}
+
+void TForm14::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

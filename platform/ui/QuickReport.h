@@ -36,6 +36,8 @@ class TQuickRep;
 enum class TQRBandType { PageHeader, Title, Detail, PageFooter };
 
 class TQRBand : public QObject {
+  Q_OBJECT
+
  public:
   TQRBand(TQuickRep& report, TQRBandType type, double heightMm, const QString& name = {});
   TQRBandType BandType() const { return type_; }
@@ -53,6 +55,8 @@ class TQRBand : public QObject {
 // report's font at that moment with the new face name). Labels size
 // themselves to their text and are never clipped.
 class TQRLabel : public QObject {
+  Q_OBJECT
+
  public:
   // band null: placed on the page outside the bands (position from the page's
   // top-left corner); otherwise from the band's top-left corner.
@@ -84,6 +88,8 @@ class TQRLabel : public QObject {
 // A rectangle (white inside, black frame) or a line. A horizontal line runs
 // widthMm from (left, top); a vertical line runs heightMm down from it.
 class TQRShape : public QObject {
+  Q_OBJECT
+
  public:
   TQRShape(TQuickRep& report, TQRBand* band, ReportShapeType type, double leftMm, double topMm,
            double widthMm, double heightMm, const QString& name = {});
@@ -100,6 +106,8 @@ class TQRShape : public QObject {
 enum TQROption : unsigned { FirstPageHeader = 1, LastPageFooter = 2 };
 
 class TQuickRep : public QObject {
+  Q_OBJECT
+
  public:
   explicit TQuickRep(QObject* owner, const QString& name = QStringLiteral("QuickRep1"));
 

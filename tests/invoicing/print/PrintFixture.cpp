@@ -1,0 +1,76 @@
+#include "PrintFixture.h"
+
+#include "Cp1250.h"
+#include "DialogService.h"
+#include "Edit.h"
+#include "editor/ItemGrid.h"
+#include "editor/Unit3.h"
+#include "main/Unit1.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+void PrintFixture::SetUp() {
+  AppWindowsFixture::SetUp();
+  ASSERT_TRUE(pdfFolder_.isValid());
+  // The print font is bound when the main window is shown at start.
+  Form1->LoadPrintFont();
+}
+
+void PrintFixture::WriteDataFile(const char* name, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  WriteBytes(DataFile(name), cp1250::FromUtf8(text));
+}
+
+void PrintFixture::WriteProfile() {
+  WriteDataFile("nastav.cbi", {"[S1]", "ObchMeno=Tarvisk s.r.o.", "Ulica=Hlavná 1", "PSC=01001",
+                               "Mesto=Žilina", "ICO=12345678", "DIC=2020123456", "ICDIC=SK2020123456"});
+  WriteDataFile("nastav_sys.cbi",
+                {"[Cislovanie]", "cislo=A", "[Cislo_fakt]", "cislo=41", "[First]", "FirstBox=F"});
+}
+
+void PrintFixture::OpenEditor(const std::function<void(TForm3&)>& body) {
+  bool ran = false;
+  DialogService::Instance().setNextModalDriver([&](TFormBase& form) {
+    ran = true;
+    ASSERT_EQ(&form, Form3);
+    body(*Form3);
+  });
+  Form1->Vystavi1Click();
+  EXPECT_TRUE(ran);
+}
+
+void PrintFixture::FillCustomer(TForm3& f) {
+  f.Edit18->setText(QStringLiteral("Tatra banka"));
+  f.Edit20->setText(QStringLiteral("2620000123/1100"));
+  f.Edit2->setText(QStringLiteral("Ďurovič & syn, spol. s r.o."));
+  f.Edit3->setText(QStringLiteral("Štúrova 27"));
+  f.Edit5->setText(QStringLiteral("04001"));
+  f.Edit4->setText(QStringLiteral("Košice"));
+  f.Edit6->setText(QStringLiteral("87654321"));
+  f.Edit7->setText(QStringLiteral("2021987654"));
+  f.Edit24->setText(QStringLiteral("SK2021987654"));
+  f.Edit21->setText(QStringLiteral("VÚB"));
+  f.Edit22->setText(QStringLiteral("1234567890/0200"));
+  f.Edit8->setText(QStringLiteral("OBJ-17"));
+  f.Edit9->setText(QStringLiteral("DL 2026/155"));
+  f.Edit12->setText(QStringLiteral("28.12.2026"));
+  f.Edit13->setText(QStringLiteral("14.12.2026"));
+}
+
+void PrintFixture::SetRow(TForm3& f, int row, const std::vector<QString>& cells) {
+  for (int col = 0; col < static_cast<int>(cells.size()); ++col)
+    f.StringGrid1->SetCells(col, row, cells[static_cast<size_t>(col)]);
+}
+
+void PrintFixture::Recalculate(TForm3& f) { f.SpeedButton5->click(); }
+
+QString PrintFixture::PictureFolder() {
+  const QString folder = QStringLiteral(TARVISK_REPORT_PAGES);
+  QDir().mkpath(folder);
+  return folder;
+}
