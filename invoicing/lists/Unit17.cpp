@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "DialogService.h"
+#include "QuickReport.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
@@ -108,7 +109,7 @@ void TForm17::Button2Click() {
 void TForm17::Button3Click() { Panel1->hide(); }
 
 void TForm17::SpeedButton4Click() {
-  if (Form34) Form34->ShowModal();
+  if (Form34) Form34->QuickRep1->Preview();
 }
 
 void TForm17::SpeedButton2Click() {

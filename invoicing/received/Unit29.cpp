@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "DialogService.h"
 #include "QtText.h"
+#include "QuickReport.h"
 #include "ReceivedLists.h"
 #include "ShowOnDemand.h"
 #include "StringGrid.h"
@@ -213,7 +214,7 @@ void TVsetkyPrijate::SpeedButton2Click() {
   ShowMessage(QStringLiteral("Editácia položky - dvojklik myškou,\r\nalebo stl. kl. ENTER"));
 }
 
-void TVsetkyPrijate::SpeedButton3Click() { Form35->ShowModal(); }
+void TVsetkyPrijate::SpeedButton3Click() { Form35->QuickRep1->Preview(); }
 
 void TVsetkyPrijate::SpeedButton5Click() { Close(); }
 

@@ -1,13 +1,36 @@
-// The printed list of issued documents; never shown as a window.
+// The printed list of issued documents: every row of the list of all issued
+// documents' grid (Form17->StringGrid1) from row 1, blank rows included,
+// one detail band per row under the column captions. Never shown as a window;
+// its report QuickRep1 is previewed by the list's "Tlačiť". Form34 is
+// created at start-up and lives for the whole run. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+class TQRBand;
+class TQRLabel;
+class TQuickRep;
 
 class TForm34 : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TForm34(QWidget* owner = nullptr);
+
+  TQuickRep* QuickRep1;
+  TQRBand* PageHeaderBand1;
+  TQRBand* DetailBand1;
+  TQRBand* PageFooterBand1;
+  // The grid row the next data event prints.
+  int RowCounter = 1;
+
+  TQRLabel& QRLabel(int number) const;
+
+  void QuickRep1BeforePrint();
+  void QuickRep1NeedData(bool& moreData);
+
+ protected:
+  void FormPaint(QPainter& canvas) override;
 };
 
 // Created at start-up, lives until the program ends.

@@ -1,0 +1,278 @@
+// The printed lists: the issued and received lists copy every row of their
+// list window's grid (filled here by the test), the address book reads
+// adresar.cbi company by company; pages break with the captions or heading
+// repeated, and two generations give the same pages.
+#include "PrintFixture.h"
+
+#include "PdfText.h"
+#include "QuickReport.h"
+#include "StringGrid.h"
+#include "lists/Unit17.h"
+#include "main/Unit1.h"
+#include "received/Unit29.h"
+#include "reports/Unit34.h"
+#include "reports/Unit35.h"
+#include "reports/Unit36.h"
+
+#include <QFile>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One of the two grid reports: its report, the grid it prints, its column
+// captions and the label of each printed grid column.
+struct GridReportCase {
+  const char* name;
+  TQuickRep* (*report)();
+  TStringGrid* (*grid)();
+  QStringList captions;
+  std::vector<std::pair<int, int>> labelColumns;  // label number, grid column
+};
+
+const GridReportCase& IssuedList() {
+  static const GridReportCase c{
+      "issued",
+      [] { return Form34->QuickRep1; },
+      [] { return Form17->StringGrid1; },
+      {"Druh", "Číslo", "Dátum vyst.", "Meno", "Bez DPH", "DPH", "S DPH"},
+      {{1, 0}, {2, 1}, {3, 2}, {5, 5}, {4, 6}, {6, 7}, {7, 8}},
+  };
+  return c;
+}
+
+const GridReportCase& ReceivedList() {
+  static const GridReportCase c{
+      "received",
+      [] { return Form35->QuickRep1; },
+      [] { return VsetkyPrijate->StringGrid1; },
+      {"Druh", "Porad č.", "Číslo fa.", "Dodávateľ", "Splatnosť", "Suma s DPH", "Uhradená"},
+      {{7, 0}, {15, 1}, {8, 2}, {9, 3}, {10, 5}, {11, 8}, {12, 9}},
+  };
+  return c;
+}
+
+class ListReportsTest : public PrintFixture {
+ protected:
+  // Fills a grid with records rows (cell texts naming row and column) and
+  // blank rows below them.
+  static void FillGrid(TStringGrid& grid, int records, int blankRows) {
+    grid.SetColCount(10);
+    grid.SetRowCount(1 + records + blankRows);
+    for (int row = 1; row < grid.RowCount(); ++row)
+      for (int col = 0; col < 10; ++col)
+        grid.SetCells(col, row, row <= records ? QStringLiteral("ž%1s%2").arg(row).arg(col) : QString());
+  }
+
+  QString Preview(TQuickRep& report, const char* pdf) {
+    DialogService::Instance().setNextPreviewPdf(Pdf(pdf));
+    report.Preview();
+    return Pdf(pdf);
+  }
+};
+
+TEST_F(ListReportsTest, GridReportsPrintEveryRowAndBreakWithCaptionsRepeated) {
+  for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
+    SCOPED_TRACE(c->name);
+    FillGrid(*c->grid(), 28, 9);  // 37 rows: 36 fit on a page
+    const QString pdf = Preview(*c->report(), "list.pdf");
+    const QStringList pages = PdfPages(pdf);
+    ASSERT_EQ(pages.size(), 2);
+    for (const QString& page : pages)
+      for (const QString& caption : c->captions) EXPECT_TRUE(page.contains(caption)) << caption.toStdString();
+    for (const auto& [label, column] : c->labelColumns) {
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("ž1s%1").arg(column)));
+      EXPECT_TRUE(pages[0].contains(QStringLiteral("ž28s%1").arg(column)));
+    }
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("ž1s4"))) << "grid column 4 is not printed";
+    EXPECT_EQ(c->report()->Progress(), 100);
+
+    // The 37th row (a blank one) is the first band of page 2, and the labels
+    // sit where the layout puts them: margin, header 10.6 mm, then the row.
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    const PdfWord* druh = FindWord(words, "Druh", 2);
+    ASSERT_NE(druh, nullptr);
+    EXPECT_NEAR(druh->top, 16.3, 0.5);
+    const PdfWord* first = FindWord(words, "ž1s1", 1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_NEAR(first->top, 22.7, 0.5);
+    EXPECT_EQ(FindWord(words, "ž28s1", 2), nullptr);
+
+    // A second generation (printing from the preview) gives the same pages.
+    EXPECT_EQ(PdfPages(Preview(*c->report(), "again.pdf")), pages);
+  }
+}
+
+TEST_F(ListReportsTest, GridWithoutRecordsPrintsCaptionsAndEmptyBands) {
+  for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
+    SCOPED_TRACE(c->name);
+    FillGrid(*c->grid(), 0, 10);
+    const QStringList pages = PdfPages(Preview(*c->report(), "empty.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_EQ(pages[0].simplified(), c->captions.join(' '));
+  }
+}
+
+TEST_F(ListReportsTest, DetailLabelsCopyTheGridRowAndTakeThePrintFace) {
+  Form1->PrintFont->setFamily(QStringLiteral("DejaVu Sans"));
+  for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
+    SCOPED_TRACE(c->name);
+    FillGrid(*c->grid(), 3, 0);
+    std::vector<ReportPage> pages = c->report()->Generate();
+    ASSERT_EQ(pages.size(), 1u);
+    EXPECT_EQ(c->report()->Font().family(), QStringLiteral("DejaVu Sans"));
+    // After the last row the labels still hold it.
+    for (const auto& [label, column] : c->labelColumns) {
+      auto* l = c->report()->findChild<TQRLabel*>(QStringLiteral("QRLabel%1").arg(label));
+      ASSERT_NE(l, nullptr);
+      EXPECT_EQ(l->Caption(), QStringLiteral("ž3s%1").arg(column));
+      EXPECT_EQ(l->Font().family(), QStringLiteral("DejaVu Sans"));
+      EXPECT_EQ(l->Font().pointSize(), 9);
+    }
+  }
+}
+
+TEST_F(ListReportsTest, PrintButtonsOfTheListsPreviewTheirReports) {
+  const struct {
+    QToolButton* button;
+    const char* report;
+    const GridReportCase& list;
+  } cases[] = {{Form17->SpeedButton4, "Form34", IssuedList()},
+               {VsetkyPrijate->SpeedButton3, "Form35", ReceivedList()}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.report);
+    FillGrid(*c.list.grid(), 2, 9);
+    DialogService::Instance().Reset();
+    DialogService::Instance().setNextPreviewPdf(Pdf("button.pdf"));
+    c.button->click();
+    ASSERT_EQ(DialogService::Instance().Log().size(), 1u);
+    EXPECT_EQ(DialogService::Instance().Log()[0].kind, DialogService::Kind::Preview);
+    EXPECT_EQ(DialogService::Instance().Log()[0].name, QString::fromLatin1(c.report));
+    const QStringList pages = PdfPages(Pdf("button.pdf"));
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("ž2s1")));
+  }
+}
+
+class AddressBookReportTest : public PrintFixture {
+ protected:
+  void CopyFixture() {
+    const std::string fixture = ReadBytes(TARVISK_PRINT_FIXTURES "/adresar.cbi");
+    ASSERT_FALSE(fixture.empty());
+    WriteBytes(DataFile("adresar.cbi"), fixture);
+  }
+  QString PrintAddressBook(const char* pdf) {
+    Form36->LoadAddressSections();
+    DialogService::Instance().setNextPreviewPdf(Pdf(pdf));
+    Form36->QuickRep1->Preview();
+    return Pdf(pdf);
+  }
+};
+
+TEST_F(AddressBookReportTest, NineCompaniesSpillOntoPageTwoUnderTheHeading) {
+  CopyFixture();
+  const QString pdf = PrintAddressBook("adresar.pdf");
+  const QStringList pages = PdfPages(pdf);
+  ASSERT_EQ(pages.size(), 2);
+  for (const QString& page : pages)
+    EXPECT_TRUE(page.contains(QStringLiteral("Adresár dodávateľov a odberateľov:")));
+  const struct {
+    const char* text;
+    int page;
+  } expected[] = {
+      {"Ďurovič & syn, spol. s r.o.", 1},
+      {"Ľubomír Ďurovič", 1},
+      {"Štúrova 27", 1},
+      {"04001 Košice", 1},
+      {"WWW: http:\\\\http://www.durovic.sk", 1},
+      {"Tel:055/6221111", 1},
+      {"Mobil:0905111222", 1},
+      {"Email:durovic@firma.sk", 1},
+      {"IČO:87654321", 1},
+      {"DIČ:2021987654", 1},
+      {"IČ DPH:SK2021987654", 1},
+      {"Banka:VÚB", 1},
+      {"č.ú.:1234567890/0200", 1},
+      {"WWW: http:\\\\www.zltykon.sk", 1},
+      {"Firma č. 8", 1},
+      {"Firma č. 9", 2},
+  };
+  for (const auto& e : expected)
+    EXPECT_TRUE(pages[e.page - 1].simplified().contains(QString::fromUtf8(e.text))) << e.text;
+  EXPECT_FALSE(pages[0].contains(QStringLiteral("Firma č. 9")));
+
+  // A company lacking its keys prints the prefixes alone.
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  const PdfWord* bare = FindWord(words, "údajov", 1);
+  ASSERT_NE(bare, nullptr);
+  const double bandTop = 10.0 + 11.4 + 29.1;  // the second company's band
+  EXPECT_NEAR(bare->top, bandTop + 1.6, 0.5);
+  const PdfWord* phone = nullptr;
+  for (const PdfWord& w : words)
+    if (w.page == 1 && w.text == QLatin1String("Tel:") && std::abs(w.top - (bandTop + 1.6)) < 0.5) phone = &w;
+  ASSERT_NE(phone, nullptr);
+  EXPECT_NEAR(phone->left, 10.0 + 67.7, 0.5);
+
+  EXPECT_EQ(PdfPages(PrintAddressBook("again.pdf")), pages);
+}
+
+TEST_F(AddressBookReportTest, NoAddressBookPrintsTheHeadingAlone) {
+  const QStringList pages = PdfPages(PrintAddressBook("none.pdf"));
+  ASSERT_EQ(pages.size(), 1);
+  EXPECT_EQ(pages[0].simplified(), QStringLiteral("Adresár dodávateľov a odberateľov:"));
+  EXPECT_EQ(Form36->CompanyNames->Count(), 0);
+}
+
+TEST_F(AddressBookReportTest, TheNamesAreTakenWhenPrintIsPressedTheKeysBandByBand) {
+  CopyFixture();
+  Form36->LoadAddressSections();
+  // A company added after the names were taken is not printed; a changed key
+  // of a listed one is.
+  WriteDataFile("adresar.cbi",
+                {"[Nová firma]", "AdresaFirmy=Nová 1", "[Bez údajov]", "AdresaFirmy=Zmenená 5"});
+  DialogService::Instance().setNextPreviewPdf(Pdf("changed.pdf"));
+  Form36->QuickRep1->Preview();
+  const QStringList pages = PdfPages(Pdf("changed.pdf"));
+  ASSERT_EQ(pages.size(), 2);
+  EXPECT_FALSE(pages.join("").contains(QStringLiteral("Nová firma")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Zmenená 5")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Ďurovič & syn")));
+}
+
+// The picture check: the three lists written into the build folder.
+TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
+  CopyFixture();
+  Form1->PrintFont->setFamily(QStringLiteral("Arial"));
+  const QString folder = PictureFolder();
+  QFile::remove(folder + "/addressbook.pdf");
+  Form36->LoadAddressSections();
+  DialogService::Instance().setNextPreviewPdf(folder + "/addressbook.pdf");
+  Form36->QuickRep1->Preview();
+  EXPECT_EQ(PdfPageCount(folder + "/addressbook.pdf"), 2);
+
+  const QStringList issued = {
+      "F",          "20260001",  "14.12.2026", "", "", "Žltý kôň a.s. Banská Bystrica",
+      "1234567,89", "234567,89", "1469135,78", ""};
+  const QStringList received = {"F",          "37",         "FA-2026/0155", "Ďurovič & syn, spol. s r.o.",
+                                "14.12.2026", "28.12.2026", "1234567,89",   "234567,89",
+                                "1469135,78", "Áno"};
+  const struct {
+    const char* pdf;
+    TQuickRep* report;
+    TStringGrid* grid;
+    const QStringList& cells;
+  } lists[] = {{"/issued-list.pdf", Form34->QuickRep1, Form17->StringGrid1, issued},
+               {"/received-list.pdf", Form35->QuickRep1, VsetkyPrijate->StringGrid1, received}};
+  for (const auto& l : lists) {
+    l.grid->SetColCount(10);
+    l.grid->SetRowCount(1 + 40 + 9);
+    for (int row = 1; row <= 40; ++row)
+      for (int col = 0; col < 10; ++col) l.grid->SetCells(col, row, l.cells[col]);
+    DialogService::Instance().setNextPreviewPdf(folder + l.pdf);
+    l.report->Preview();
+    EXPECT_EQ(PdfPageCount(folder + l.pdf), 2);
+  }
+}
+
+}  // namespace
