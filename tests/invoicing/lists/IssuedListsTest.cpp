@@ -243,7 +243,7 @@ TEST_F(IssuedListsTest, BarButtonsHaveTheirTooltipsAndPrintOpensTheListReport) {
     EXPECT_EQ(Form17->SpeedButton2->toolTip(), "Pomoc");
     EXPECT_EQ(Form17->SpeedButton3->toolTip(), U("Zmazať faktúru"));
     Form17->SpeedButton4->click();
-    EXPECT_EQ(CountShown(DialogService::Kind::Modal, "Form34"), 1);
+    EXPECT_EQ(CountShown(DialogService::Kind::Preview, "Form34"), 1);
     Form17->SpeedButton5->click();
     EXPECT_FALSE(Form17->isVisible());
   });
