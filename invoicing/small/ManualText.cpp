@@ -226,9 +226,6 @@ dodávateľ, cena bez DPH, DPH a suma spolu; ak niektorý chýba,
 program ohlási chybu a doklad neuloží. Keď opustíte políčko DPH
 a cena bez DPH aj DPH sú vyplnené, program doplní sumu spolu ako
 ich súčet; sumu spolu môžete aj prepísať.
-Pozor: pri novej faktúre sa druh vráti na "Predfaktúra" vždy, keď
-sa do okna vrátite z iného okna (výber z adresára, chybové hlásenie).
-Druh preto skontrolujte tesne pred stlačením "Zaevidovať".
 
 Faktúry - Všetky prijaté ukáže všetky prijaté faktúry so súčtom za
 faktúry a za predfaktúry. Dvojklikom otvoríte faktúru na úpravu
