@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libqt6printsupport6 libgl-dev
   libbz2-dev bzip2
   libgtest-dev libgmock-dev libbenchmark-dev
-  poppler-utils liblnk-utils xvfb xauth
+  poppler-utils liblnk-utils xvfb xauth chromium
   fonts-dejavu-core fonts-liberation
 )
 

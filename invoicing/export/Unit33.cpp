@@ -1,9 +1,146 @@
 #include "export/Unit33.h"
 
+#include "Application.h"
+#include "CachedIni.h"
+#include "DataFiles.h"
+#include "DialogService.h"
+#include "FileSystem.h"
+#include "IssuedInvoiceReader.h"
+#include "QtText.h"
+#include "StringGrid.h"
+#include "WindowFont.h"
+#include "main/Unit1.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
 TExportRTF* ExportRTF = nullptr;
+htmlexport::ExportDocument ExportSelectedInvoice;
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kNumberColumn = 1;
+constexpr int kColumnWidths[kColumns] = {51, 100, 323, 95};
+const char* const kHeaders[kColumns] = {"Druh FA", "Číslo FA", "Odberateľ", "Spolu s DPH"};
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setAutoDefault(false);
+  button->setGeometry(x, y, 75, 25);
+  return button;
+}
+
+}  // namespace
 
 TExportRTF::TExportRTF(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("ExportRTF"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Export "));
   SetClientSize(645, 345);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 8, 625, 297);
+  Label1 = new QLabel(
+      QStringLiteral(
+          "Vyberte si  faktúru, ktorá sa bude  exportovať do formátu *.htm pre odoslanie  emailom."),
+      GroupBox1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(16, 16, 593, 16);
+
+  StringGrid1 = new TStringGrid(GroupBox1, QStringLiteral("StringGrid1"));
+  StringGrid1->setGeometry(16, 40, 593, 241);
+  StringGrid1->SetColCount(kColumns);
+  for (int col = 0; col < kColumns; ++col) StringGrid1->SetColWidth(col, kColumnWidths[col]);
+  StringGrid1->SetDefaultRowHeight(20);
+  StringGrid1->SetCellColor(QApplication::palette().color(QPalette::ToolTipBase));
+
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Zrušiť"), 248, 312);
+  Button2 = MakeButton(this, "Button2", QStringLiteral("Exportovať"), 328, 312);
+
+  connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+  SetBorderStyle(TBorderStyle::Single);
+}
+
+void TExportRTF::FormActivate() {
+  SetHeaders();
+  LoadSections();
+  FillGrid();
+}
+
+void TExportRTF::SetHeaders() {
+  for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, 0, QString::fromUtf8(kHeaders[col]));
+}
+
+void TExportRTF::LoadSections() {
+  InvoiceNumbers.Clear();
+  TCachedIniFile file(Form1->DataFilePath(datafiles::kVydaneFakt));
+  file.ReadSections(InvoiceNumbers);
+}
+
+void TExportRTF::FillGrid() {
+  std::vector<std::array<std::string, kColumns>> rows;
+  {
+    TCachedIniFile file(Form1->DataFilePath(datafiles::kVydaneFakt));
+    rows = htmlexport::ExportListRows(file, InvoiceNumbers);
+  }
+  const int documents = static_cast<int>(rows.size());
+  // The documents and ten empty rows; eleven rows without any document.
+  StringGrid1->SetRowCount(documents + 10 + (documents == 0 ? 1 : 0));
+  for (int i = 0; i < documents; ++i)
+    for (int col = 0; col < kColumns; ++col)
+      StringGrid1->SetCells(col, i + 1, ToQString(rows[static_cast<size_t>(i)][static_cast<size_t>(col)]));
+  for (int row = documents + 1; row < StringGrid1->RowCount(); ++row)
+    for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, row, {});
+}
+
+void TExportRTF::LoadSelectedInvoice() {
+  htmlexport::ExportDocument& selected = ExportSelectedInvoice;
+  selected.heading.number = ToCp1250(StringGrid1->Cells(kNumberColumn, StringGrid1->Row()));
+  if (selected.heading.number.empty()) return;
+  TCachedIniFile file(Form1->DataFilePath(datafiles::kVydaneFakt));
+  selected.values = datafiles::issued::ReadForEditing(file, selected.heading.number);
+  selected.heading.kind =
+      selected.values[datafiles::issued::ValueIndex(datafiles::issued::kOdberatelDruhFaktury)];
+}
+
+void TExportRTF::Export() {
+  LoadSelectedInvoice();
+  htmlexport::PaddedHeading& heading = ExportSelectedInvoice.heading;
+  heading = htmlexport::PadKindAndNumber(heading.kind, heading.number);
+  // No row with a number, or a document without a kind: nothing happens.
+  if (heading.kind.empty() || heading.number.empty()) return;
+
+  TSaveDialogOptions options;
+  options.filter = QStringLiteral("htm (*.htm);;html (*.html)");
+  options.defaultExt = QStringLiteral("htm");
+  options.fileName = ToQString(heading.kind);
+  options.confirmOverwrite = false;
+  QString fileName;
+  if (!DialogService::Instance().ExecuteSaveDialog(this, options, fileName)) return;
+  WriteHtml(fileName);
+}
+
+void TExportRTF::WriteHtml(const QString& fileName) {
+  const std::string page =
+      htmlexport::HtmlPage(ExportSelectedInvoice, ToCp1250(Form1->HlavText), ToCp1250(Form1->PatText));
+  FileSystem::Default().WriteFileAtomically(QFile::encodeName(fileName).toStdString(), page);
+}
+
+void TExportRTF::Button2Click() { Export(); }
+
+void TExportRTF::StringGrid1DblClick() { Export(); }
+
+void TExportRTF::Button1Click() { Close(); }
+
+void TExportRTF::FormPaint(QPainter& canvas) {
+  PaintFormBackground(canvas);
+  SetBackgroundBrush(*GroupBox1);
 }

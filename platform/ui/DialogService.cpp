@@ -168,6 +168,7 @@ void DialogService::Show(TFormBase& form) {
 
 bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions& options, QString& fileName) {
   QString chosen;
+  lastSaveDialog_ = options;
   if (testMode_) {
     if (!fileNames_.empty()) {
       chosen = fileNames_.front();
@@ -177,7 +178,10 @@ bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions&
     QString start = options.initialDir;
     if (!options.fileName.isEmpty())
       start = start.isEmpty() ? options.fileName : start + "/" + options.fileName;
-    chosen = QFileDialog::getSaveFileName(parent, options.title, start, options.filter);
+    const QFileDialog::Options dialogOptions =
+        options.confirmOverwrite ? QFileDialog::Options() : QFileDialog::DontConfirmOverwrite;
+    chosen =
+        QFileDialog::getSaveFileName(parent, options.title, start, options.filter, nullptr, dialogOptions);
   }
   log_.push_back({Kind::SaveDialog, options.title, chosen, chosen.isEmpty() ? mrCancel : mrOk});
   if (chosen.isEmpty()) return false;
@@ -255,6 +259,7 @@ void DialogService::Reset() {
   previewPdfs_.clear();
   drivers_.clear();
   log_.clear();
+  lastSaveDialog_ = {};
 }
 
 ScopedDialogTestMode::ScopedDialogTestMode() {

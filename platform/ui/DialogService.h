@@ -54,6 +54,9 @@ struct TSaveDialogOptions {
   QString defaultExt;  // added when the chosen name has no extension
   QString initialDir;
   QString fileName;  // proposed name
+  // Off: an existing file is chosen without a question, as the platform's
+  // save dialog did unless asked to check.
+  bool confirmOverwrite = true;
 };
 
 class DialogService {
@@ -101,6 +104,8 @@ class DialogService {
   void setNextPreviewPdf(const QString& fileName) { previewPdfs_.push_back(fileName); }
   void setNextModalDriver(std::function<void(TFormBase&)> driver) { drivers_.push_back(std::move(driver)); }
   const std::vector<Record>& Log() const { return log_; }
+  // The options of the save dialog shown last (proposed name, filter, ...).
+  const TSaveDialogOptions& LastSaveDialog() const { return lastSaveDialog_; }
   QStringList Messages() const;  // texts of message and error boxes, in order
   void Reset();                  // empties the queues and the log
 
@@ -115,6 +120,7 @@ class DialogService {
   std::deque<QString> previewPdfs_;
   std::deque<std::function<void(TFormBase&)>> drivers_;
   std::vector<Record> log_;
+  TSaveDialogOptions lastSaveDialog_;
 };
 
 // A test's switch: test mode on for its lifetime, queues and log emptied at
