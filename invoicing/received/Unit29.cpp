@@ -15,7 +15,6 @@
 #include "reports/Unit35.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -83,7 +82,14 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
   Panel1->hide();
 
   connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
-  StringGrid1->installEventFilter(this);
+  // Only the release of an Enter pressed in the grid opens a row: the Enter
+  // that closed the received-invoice window or a box over this one is
+  // released here but was pressed elsewhere.
+  connect(StringGrid1, &TStringGrid::KeyPressed, this, [this](QChar key) {
+    if (key == QChar(13)) enterPressedInGrid_ = true;
+  });
+  connect(StringGrid1, &TStringGrid::KeyReleased, this,
+          [this](int key) { RunGuarded([&] { StringGrid1KeyUp(key); }); });
   connect(SpeedButton1, &QToolButton::clicked, this, Guarded([this] { AskDelete(); }));
   connect(SpeedButton2, &QToolButton::clicked, this, Guarded([this] { SpeedButton2Click(); }));
   connect(SpeedButton3, &QToolButton::clicked, this, Guarded([this] { SpeedButton3Click(); }));
@@ -166,25 +172,10 @@ void TVsetkyPrijate::OpenSelected() {
 void TVsetkyPrijate::StringGrid1DblClick() { OpenSelected(); }
 
 void TVsetkyPrijate::StringGrid1KeyUp(int key) {
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) OpenSelected();
-}
-
-bool TVsetkyPrijate::eventFilter(QObject* watched, QEvent* event) {
-  // Only the release of an Enter pressed in the grid opens a row: the Enter
-  // that closed the received-invoice window or a box over this one is
-  // released here but was pressed elsewhere.
-  if (watched == StringGrid1 && event->type() == QEvent::FocusOut) enterPressedInGrid_ = false;
-  if (watched == StringGrid1 && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
-    auto* key = static_cast<QKeyEvent*>(event);
-    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-    if (event->type() == QEvent::KeyPress) {
-      if (enter && !key->isAutoRepeat()) enterPressedInGrid_ = true;
-    } else if (enter && !key->isAutoRepeat() && enterPressedInGrid_) {
-      enterPressedInGrid_ = false;
-      RunGuarded([&] { StringGrid1KeyUp(key->key()); });
-    }
-  }
-  return TFormBase::eventFilter(watched, event);
+  if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
+  if (!enterPressedInGrid_) return;
+  enterPressedInGrid_ = false;
+  OpenSelected();
 }
 
 void TVsetkyPrijate::AskDelete() {

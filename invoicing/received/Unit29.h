@@ -67,7 +67,6 @@ class TVsetkyPrijate : public TFormBase {
  protected:
   void FormActivate() override;
   void FormPaint(QPainter& canvas) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SetHeaders();
