@@ -9,6 +9,7 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
+#include "lists/ListWindowParts.h"
 #include "main/Unit1.h"
 
 #include <QApplication>
@@ -24,16 +25,6 @@ namespace {
 
 constexpr int kColumns = 4;
 constexpr int kNumberColumn = 1;
-constexpr int kColumnWidths[kColumns] = {51, 100, 323, 95};
-const char* const kHeaders[kColumns] = {"Druh FA", "Číslo FA", "Odberateľ", "Spolu s DPH"};
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
-  button->setGeometry(x, y, 75, 25);
-  return button;
-}
 
 }  // namespace
 
@@ -53,15 +44,11 @@ TExportRTF::TExportRTF(QWidget* owner) : TFormBase(owner) {
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(16, 16, 593, 16);
 
-  StringGrid1 = new TStringGrid(GroupBox1, QStringLiteral("StringGrid1"));
-  StringGrid1->setGeometry(16, 40, 593, 241);
-  StringGrid1->SetColCount(kColumns);
-  for (int col = 0; col < kColumns; ++col) StringGrid1->SetColWidth(col, kColumnWidths[col]);
-  StringGrid1->SetDefaultRowHeight(20);
+  StringGrid1 = MakeListGrid(GroupBox1, {51, 100, 323, 95}, 20, QRect(16, 40, 593, 241));
   StringGrid1->SetCellColor(QApplication::palette().color(QPalette::ToolTipBase));
 
-  Button1 = MakeButton(this, "Button1", QStringLiteral("Zrušiť"), 248, 312);
-  Button2 = MakeButton(this, "Button2", QStringLiteral("Exportovať"), 328, 312);
+  Button1 = MakeListButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(248, 312, 75, 25));
+  Button2 = MakeListButton(this, "Button2", QStringLiteral("Exportovať"), QRect(328, 312, 75, 25));
 
   connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
@@ -76,7 +63,7 @@ void TExportRTF::FormActivate() {
 }
 
 void TExportRTF::SetHeaders() {
-  for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, 0, QString::fromUtf8(kHeaders[col]));
+  WriteHeaders(*StringGrid1, {"Druh FA", "Číslo FA", "Odberateľ", "Spolu s DPH"});
 }
 
 void TExportRTF::LoadSections() {
@@ -97,8 +84,7 @@ void TExportRTF::FillGrid() {
   for (int i = 0; i < documents; ++i)
     for (int col = 0; col < kColumns; ++col)
       StringGrid1->SetCells(col, i + 1, ToQString(rows[static_cast<size_t>(i)][static_cast<size_t>(col)]));
-  for (int row = documents + 1; row < StringGrid1->RowCount(); ++row)
-    for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, row, {});
+  ClearRowsFrom(*StringGrid1, documents + 1);
 }
 
 void TExportRTF::LoadSelectedInvoice() {

@@ -10,8 +10,8 @@
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "editor/Unit3.h"
+#include "lists/ListWindowParts.h"
 #include "main/Unit1.h"
-#include "received/ReceivedWindowParts.h"
 #include "received/Unit29.h"
 #include "received/Unit31.h"
 #include "small/Unit7.h"
@@ -61,10 +61,10 @@ TPrijNovejFakt::TPrijNovejFakt(QWidget* owner) : TFormBase(owner) {
   Edit9 = MakeEdit(GroupBox1, "Edit9");
   Edit2 = MakeEdit(GroupBox1, "Edit2");
   Edit1 = MakeEdit(GroupBox1, "Edit1");
-  Button3 = MakeReceivedButton(GroupBox1, "Button3", QStringLiteral("Vložiť do adresára"),
-                               QRect(kControlX, 112, 111, 23));
-  Button4 = MakeReceivedButton(GroupBox1, "Button4", QStringLiteral("Vybrať z aresára"),
-                               QRect(kControlX + 115, 112, 111, 23));
+  Button3 = MakeListButton(GroupBox1, "Button3", QStringLiteral("Vložiť do adresára"),
+                           QRect(kControlX, 112, 111, 23));
+  Button4 = MakeListButton(GroupBox1, "Button4", QStringLiteral("Vybrať z aresára"),
+                           QRect(kControlX + 115, 112, 111, 23));
   Edit3 = MakeEdit(GroupBox1, "Edit3");
   Edit4 = MakeEdit(GroupBox1, "Edit4");
   Edit5 = MakeEdit(GroupBox1, "Edit5");
@@ -85,8 +85,8 @@ TPrijNovejFakt::TPrijNovejFakt(QWidget* owner) : TFormBase(owner) {
   AddRow("Label10", QStringLiteral("Zaplatená dňa:"), Edit8, 276);
   AddRow("Label11", QStringLiteral("Poznámka:"), Edit10, 310);
 
-  Button2 = MakeReceivedButton(this, "Button2", QStringLiteral("Zrušiť"), QRect(104, 360, 85, 25));
-  Button1 = MakeReceivedButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(196, 360, 85, 25));
+  Button2 = MakeListButton(this, "Button2", QStringLiteral("Zrušiť"), QRect(104, 360, 85, 25));
+  Button1 = MakeListButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(196, 360, 85, 25));
 
   QWidget* order[] = {ComboBox1, Edit9, Edit2, Edit1, Button3, Button4, Edit3,  Edit4,
                       Edit5,     Edit6, Edit7, Edit8, Edit10,  Button2, Button1};

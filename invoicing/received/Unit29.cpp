@@ -9,8 +9,8 @@
 #include "ShowOnDemand.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
+#include "lists/ListWindowParts.h"
 #include "main/Unit1.h"
-#include "received/ReceivedWindowParts.h"
 #include "received/Unit28.h"
 #include "reports/Unit35.h"
 
@@ -29,10 +29,6 @@ namespace {
 constexpr int kColumns = 10;
 constexpr int kPoradCisloColumn = 1;
 constexpr int kCisloFaColumn = 2;
-constexpr int kColumnWidths[kColumns] = {30, 93, 95, 171, 64, 62, 64, 61, 64, 64};
-const char* const kHeaders[kColumns] = {"Druh",        "Porad. číslo", "Číslo fa.", "Dodávateľ",
-                                        "Dátum vyst.", "Splatnosť",    "Bez DPH",   "DPH",
-                                        "Spolu s DPH", "Uhradená"};
 
 }  // namespace
 
@@ -42,26 +38,27 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
   SetCaption(QStringLiteral("Všetky prijaté"));
   SetClientSize(736, 255);
 
-  StringGrid1 = MakeReceivedGrid(this, kColumns, kColumnWidths, QRect(4, 4, 728, 198));
+  StringGrid1 = MakeListGrid(this, {30, 93, 95, 171, 64, 62, 64, 61, 64, 64}, 20, QRect(4, 4, 728, 198));
+  StringGrid1->SetCellColor(kListCellColour);
 
-  Label1 = MakeReceivedLabel(this, "Label1", QStringLiteral("Faktúry:"), QRect(10, 210, 70, 16));
-  Label3 = MakeReceivedLabel(this, "Label3", {}, QRect(82, 210, 320, 16));
-  Label2 = MakeReceivedLabel(this, "Label2", QStringLiteral("Predfaktúry:"), QRect(10, 230, 70, 16));
-  Label4 = MakeReceivedLabel(this, "Label4", {}, QRect(82, 230, 320, 16));
+  Label1 = MakeListLabel(this, "Label1", QStringLiteral("Faktúry:"), QRect(10, 210, 70, 16));
+  Label3 = MakeListLabel(this, "Label3", {}, QRect(82, 210, 320, 16));
+  Label2 = MakeListLabel(this, "Label2", QStringLiteral("Predfaktúry:"), QRect(10, 230, 70, 16));
+  Label4 = MakeListLabel(this, "Label4", {}, QRect(82, 230, 320, 16));
   for (QLabel* total : {Label3, Label4}) {
     QFont bold = total->font();
     bold.setBold(true);
     total->setFont(bold);
   }
 
-  SpeedButton1 = MakeSpeedButton(this, "SpeedButton1", SpeedButtonPicture::Delete,
-                                 QStringLiteral("Zmazať faktúru"), QPoint(580, 210));
-  SpeedButton2 = MakeSpeedButton(this, "SpeedButton2", SpeedButtonPicture::Help, QStringLiteral("Pomoc"),
-                                 QPoint(618, 210));
-  SpeedButton3 = MakeSpeedButton(this, "SpeedButton3", SpeedButtonPicture::Print, QStringLiteral("Tlačiť"),
-                                 QPoint(656, 210));
-  SpeedButton5 = MakeSpeedButton(this, "SpeedButton5", SpeedButtonPicture::Close,
-                                 QStringLiteral("Zatvoriť okno"), QPoint(694, 210));
+  SpeedButton1 = MakeListBarButton(this, "SpeedButton1", ListBarPicture::Delete,
+                                   QStringLiteral("Zmazať faktúru"), QPoint(580, 210));
+  SpeedButton2 = MakeListBarButton(this, "SpeedButton2", ListBarPicture::Help, QStringLiteral("Pomoc"),
+                                   QPoint(618, 210));
+  SpeedButton3 = MakeListBarButton(this, "SpeedButton3", ListBarPicture::Print, QStringLiteral("Tlačiť"),
+                                   QPoint(656, 210));
+  SpeedButton5 = MakeListBarButton(this, "SpeedButton5", ListBarPicture::Close,
+                                   QStringLiteral("Zatvoriť okno"), QPoint(694, 210));
 
   auto* panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("Panel1"));
@@ -70,15 +67,15 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
   panel->setAutoFillBackground(true);
   panel->setGeometry(228, 60, 280, 104);
   Panel1 = panel;
-  Label5 = MakeReceivedLabel(Panel1, "Label5", QStringLiteral("Chcete zmazať túto faktúru (predfaktúru):"),
-                             QRect(10, 10, 260, 16));
-  Label6 = MakeReceivedLabel(Panel1, "Label6", QStringLiteral("Číslo fa:"), QRect(10, 36, 60, 16));
-  Label7 = MakeReceivedLabel(Panel1, "Label7", {}, QRect(72, 36, 198, 16));
+  Label5 = MakeListLabel(Panel1, "Label5", QStringLiteral("Chcete zmazať túto faktúru (predfaktúru):"),
+                         QRect(10, 10, 260, 16));
+  Label6 = MakeListLabel(Panel1, "Label6", QStringLiteral("Číslo fa:"), QRect(10, 36, 60, 16));
+  Label7 = MakeListLabel(Panel1, "Label7", {}, QRect(72, 36, 198, 16));
   QPalette blue = Label7->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   Label7->setPalette(blue);
-  Button2 = MakeReceivedButton(Panel1, "Button2", QStringLiteral("Nie"), QRect(50, 66, 80, 25));
-  Button1 = MakeReceivedButton(Panel1, "Button1", QStringLiteral("Áno"), QRect(150, 66, 80, 25));
+  Button2 = MakeListButton(Panel1, "Button2", QStringLiteral("Nie"), QRect(50, 66, 80, 25));
+  Button1 = MakeListButton(Panel1, "Button1", QStringLiteral("Áno"), QRect(150, 66, 80, 25));
   Panel1->hide();
 
   connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
@@ -101,7 +98,8 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
 }
 
 void TVsetkyPrijate::SetHeaders() {
-  for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, 0, QString::fromUtf8(kHeaders[col]));
+  WriteHeaders(*StringGrid1, {"Druh", "Porad. číslo", "Číslo fa.", "Dodávateľ", "Dátum vyst.", "Splatnosť",
+                              "Bez DPH", "DPH", "Spolu s DPH", "Uhradená"});
 }
 
 void TVsetkyPrijate::FormActivate() {
@@ -110,10 +108,7 @@ void TVsetkyPrijate::FormActivate() {
   ReloadList();
 }
 
-void TVsetkyPrijate::ClearGrid() {
-  for (int row = 1; row < StringGrid1->RowCount(); ++row)
-    for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, row, {});
-}
+void TVsetkyPrijate::ClearGrid() { ClearRowsFrom(*StringGrid1, 1); }
 
 void TVsetkyPrijate::LoadSections() {
   if (!SectionNames) SectionNames = std::make_unique<TStringList>();
@@ -141,8 +136,7 @@ void TVsetkyPrijate::FillGrid() {
       StringGrid1->SetCells(col, i + 1,
                             ToQString(list.cells[static_cast<size_t>(i)][static_cast<size_t>(col)]));
   }
-  for (int row = records + 1; row < StringGrid1->RowCount(); ++row)
-    for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, row, {});
+  ClearRowsFrom(*StringGrid1, records + 1);
   Label3->setText(ToQString(list.invoicesTotal));
   Label4->setText(ToQString(list.proFormaTotal));
 }

@@ -4,8 +4,8 @@
 #include "Edit.h"
 #include "ShowOnDemand.h"
 #include "WindowFont.h"
+#include "lists/ListWindowParts.h"
 #include "main/Unit1.h"
-#include "received/ReceivedWindowParts.h"
 #include "received/Unit31.h"
 
 #include <QGroupBox>
@@ -23,12 +23,12 @@ TVyhlPrij::TVyhlPrij(QWidget* owner) : TFormBase(owner) {
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 6, 404, 76);
-  Label1 = MakeReceivedLabel(GroupBox1, "Label1", QStringLiteral("Vyhľadaj faktúry vystavené dodávateľom :"),
-                             QRect(12, 14, 380, 16));
+  Label1 = MakeListLabel(GroupBox1, "Label1", QStringLiteral("Vyhľadaj faktúry vystavené dodávateľom :"),
+                         QRect(12, 14, 380, 16));
   Edit1 = new TEdit(GroupBox1, QStringLiteral("Edit1"));
   Edit1->setGeometry(12, 38, 380, 21);
-  Button2 = MakeReceivedButton(this, "Button2", QStringLiteral("Vyhľadať"), QRect(124, 92, 80, 25));
-  Button1 = MakeReceivedButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(216, 92, 80, 25));
+  Button2 = MakeListButton(this, "Button2", QStringLiteral("Vyhľadať"), QRect(124, 92, 80, 25));
+  Button1 = MakeListButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(216, 92, 80, 25));
   Button2->setDefault(true);  // Enter in the edit searches
 
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));

@@ -8,8 +8,8 @@
 #include "ShowOnDemand.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
+#include "lists/ListWindowParts.h"
 #include "main/Unit1.h"
-#include "received/ReceivedWindowParts.h"
 #include "received/Unit28.h"
 #include "received/Unit30.h"
 
@@ -22,9 +22,6 @@ received::ReceivedInvoice FoundReceived;
 namespace {
 
 constexpr int kColumns = 7;
-constexpr int kColumnWidths[kColumns] = {34, 95, 94, 160, 78, 74, 64};
-const char* const kHeaders[kColumns] = {"Druh",      "Porad. číslo", "Číslo fakt.", "Dodávateľ",
-                                        "Splatnosť", "Spolu s DPH",  "Uhradená"};
 
 }  // namespace
 
@@ -35,9 +32,10 @@ TVyhPrijFakt::TVyhPrijFakt(QWidget* owner) : TFormBase(owner) {
       "Vyhľadávanie faktúr - len informačný výpis bez možnosti tlače a mazania prijatých faktúr"));
   SetClientSize(638, 252);
 
-  StringGrid1 = MakeReceivedGrid(this, kColumns, kColumnWidths, QRect(8, 8, 622, 200));
-  Button1 = MakeReceivedButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(232, 218, 80, 25));
-  Button2 = MakeReceivedButton(this, "Button2", QStringLiteral("Vybrať"), QRect(326, 218, 80, 25));
+  StringGrid1 = MakeListGrid(this, {34, 95, 94, 160, 78, 74, 64}, 20, QRect(8, 8, 622, 200));
+  StringGrid1->SetCellColor(kListCellColour);
+  Button1 = MakeListButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(232, 218, 80, 25));
+  Button2 = MakeListButton(this, "Button2", QStringLiteral("Vybrať"), QRect(326, 218, 80, 25));
 
   connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
   connect(StringGrid1, &TStringGrid::KeyPressed, this,
@@ -48,13 +46,13 @@ TVyhPrijFakt::TVyhPrijFakt(QWidget* owner) : TFormBase(owner) {
 }
 
 void TVyhPrijFakt::FormActivate() {
-  for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, 0, QString::fromUtf8(kHeaders[col]));
+  WriteHeaders(*StringGrid1,
+               {"Druh", "Porad. číslo", "Číslo fakt.", "Dodávateľ", "Splatnosť", "Spolu s DPH", "Uhradená"});
   ReloadList();
 }
 
 void TVyhPrijFakt::ClearGrid() {
-  for (int row = 1; row < StringGrid1->RowCount(); ++row)
-    for (int col = 0; col < kColumns; ++col) StringGrid1->SetCells(col, row, {});
+  ClearRowsFrom(*StringGrid1, 1);
   FoundReceived.Values = {};
 }
 
