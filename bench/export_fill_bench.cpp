@@ -8,6 +8,8 @@
 #include "Application.h"
 #include "CachedIni.h"
 #include "DataFiles.h"
+#include "HtmlExport.h"
+#include "StringList.h"
 #include "export/Unit33.h"
 #include "main/Startup.h"
 
@@ -52,16 +54,18 @@ struct ExportWindowOverLargeFile {
   QTemporaryDir folder;
 };
 
+// Created on first use and destroyed before the application object.
+std::unique_ptr<ExportWindowOverLargeFile> fixture;
+
 ExportWindowOverLargeFile& Fixture() {
-  static ExportWindowOverLargeFile fixture;
-  return fixture;
+  if (!fixture) fixture = std::make_unique<ExportWindowOverLargeFile>();
+  return *fixture;
 }
 
 void BM_ExportWindowActivation(benchmark::State& state) {
-  ExportWindowOverLargeFile& fixture = Fixture();
+  Fixture();
   for (auto _ : state) ExportRTF->RunActivation();
   state.counters["documents"] = kDocuments;
-  benchmark::DoNotOptimize(fixture);
 }
 BENCHMARK(BM_ExportWindowActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -76,6 +80,15 @@ void BM_TwoIniLoadsOfTheSameFile(benchmark::State& state) {
 }
 BENCHMARK(BM_TwoIniLoadsOfTheSameFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The list's texts alone, read from a file already loaded.
+void BM_ExportListRowsOfALoadedFile(benchmark::State& state) {
+  TCachedIniFile file(Fixture().FilePath());
+  TStringList numbers;
+  file.ReadSections(numbers);
+  for (auto _ : state) benchmark::DoNotOptimize(htmlexport::ExportListRows(file, numbers));
+}
+BENCHMARK(BM_ExportListRowsOfALoadedFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,5 +97,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  fixture.reset();
   return 0;
 }
