@@ -72,10 +72,15 @@ void TForm36::LoadAddressSections() {
   TIniFile(Form1->DataFilePath(datafiles::kAdresar)).ReadSections(*CompanyNames);
 }
 
-void TForm36::QuickRep1BeforePrint() { RecordCounter = 1; }
+void TForm36::QuickRep1BeforePrint() {
+  RecordCounter = 1;
+  addressBook_.reset();
+}
 
 void TForm36::QuickRep1NeedData(bool& moreData) {
-  const TIniFile file(Form1 ? Form1->DataFilePath(datafiles::kAdresar) : std::string());
+  if (!addressBook_)
+    addressBook_ =
+        std::make_unique<TIniFileSnapshot>(Form1 ? Form1->DataFilePath(datafiles::kAdresar) : std::string());
   if (Form1 && Form1->PrintFont) {
     const QString face = Form1->PrintFont->family();
     QuickRep1->SetFontName(face);
@@ -86,12 +91,13 @@ void TForm36::QuickRep1NeedData(bool& moreData) {
   if (moreData) {
     const std::string& name = (*CompanyNames)[RecordCounter - 1];
     for (const CompanyLabel& label : kCompanyLabels) {
-      const std::string value = label.key ? file.ReadString(name, label.key, "") : name;
+      const std::string value = label.key ? addressBook_->ReadString(name, label.key, "") : name;
       QRLabel(label.number).SetCaption(QString::fromUtf8(label.prefix) + ToQString(value));
     }
     QuickRep1->SetProgress(RecordCounter * 100 / count);
   } else {
     QuickRep1->SetProgress(100);
+    addressBook_.reset();
   }
   ++RecordCounter;
 }

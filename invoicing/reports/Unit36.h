@@ -1,8 +1,10 @@
 // The printed address book: one detail band per company of adresar.cbi, in
 // file order, under the heading repeated on every page. Never shown as a
 // window; the address book's "Tlačiť zoznam" calls LoadAddressSections and
-// previews QuickRep1. The company names are taken once per print; each band
-// reads its company's keys from the file as it is produced. Form36 is created
+// previews QuickRep1. The company names are taken once per print; the keys
+// are read from adresar.cbi as it stands when each generation (the preview,
+// every printing from it) starts, so a large address book is read once per
+// generation rather than once per key. Form36 is created
 // at start-up and lives for the whole run. GUI thread only.
 #pragma once
 
@@ -13,6 +15,7 @@
 class TQRBand;
 class TQRLabel;
 class TQuickRep;
+class TIniFileSnapshot;
 class TStringList;
 
 class TForm36 : public TFormBase {
@@ -39,6 +42,10 @@ class TForm36 : public TFormBase {
 
  protected:
   void FormPaint(QPainter& canvas) override;
+
+ private:
+  // adresar.cbi as it stands when a generation starts.
+  std::unique_ptr<TIniFileSnapshot> addressBook_;
 };
 
 // Created at start-up, lives until the program ends.

@@ -5,6 +5,7 @@
 #include "StringList.h"
 
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -186,4 +187,40 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   } catch (const EInOutError&) {
     throw EIniFileException(failure);
   }
+}
+
+struct TIniFileSnapshot::Content {
+  ParsedFile file;
+  // First header line of each section, by its name in upper case.
+  std::unordered_map<std::string, size_t> headers;
+};
+
+TIniFileSnapshot::TIniFileSnapshot(const std::string& fileName) : content_(std::make_unique<Content>()) {
+  std::string bytes;
+  try {
+    if (!LoadIfPresent(fileName, bytes)) return;
+  } catch (const EInOutError&) {
+    return;  // an unreadable file reads like a missing one
+  }
+  content_->file = Parse(bytes);
+  const std::vector<Line>& lines = content_->file.lines;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (IsHeader(lines[i].text)) content_->headers.emplace(cp1250::UpperCase(HeaderName(lines[i].text)), i);
+}
+
+TIniFileSnapshot::~TIniFileSnapshot() = default;
+
+std::string TIniFileSnapshot::ReadString(const std::string& section, const std::string& key,
+                                         const std::string& def) const {
+  const auto found = content_->headers.find(cp1250::UpperCase(section));
+  if (found == content_->headers.end()) return def;
+  const std::vector<Line>& lines = content_->file.lines;
+  const size_t end = SectionEnd(lines, found->second);
+  for (size_t i = found->second + 1; i < end; ++i) {
+    const std::string& text = lines[i].text;
+    if (!KeyMatches(text, key)) continue;
+    std::string value = TrimValue(std::string_view(text).substr(text.find('=') + 1));
+    return value.empty() ? def : value;
+  }
+  return def;
 }

@@ -24,6 +24,7 @@
 // path. One object per use; any thread, one at a time per file.
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -50,4 +51,23 @@ class TIniFile {
 
  private:
   std::string fileName_;
+};
+
+// The file as it stood when the snapshot was taken, answering ReadString by
+// the same rules as TIniFile without reading the file again. For a caller
+// that reads many keys of many sections in one go and needs no later change
+// of the file: the printed address book reads thirteen keys of every company,
+// and a whole-file read per key would make a large address book crawl.
+class TIniFileSnapshot {
+ public:
+  explicit TIniFileSnapshot(const std::string& fileName);
+  ~TIniFileSnapshot();
+  TIniFileSnapshot(const TIniFileSnapshot&) = delete;
+  TIniFileSnapshot& operator=(const TIniFileSnapshot&) = delete;
+
+  std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
+
+ private:
+  struct Content;
+  std::unique_ptr<Content> content_;
 };
