@@ -189,6 +189,16 @@ TEST_F(CashReceiptTest, IssueTwiceGivesTwoEqualPreviewsAndTheDialogStaysOpen) {
   EXPECT_EQ(FormVPD->Edit1->text(), QStringLiteral("Záloha"));
 }
 
+// The picture check: the receipt dialog as the user sees it.
+TEST_F(CashReceiptTest, DialogForThePictureCheck) {
+  FormVPD->Edit1->setText(QStringLiteral("Úhrada faktúry č. 42 za tovar a služby"));
+  FormVPD->Edit2->setText(QStringLiteral("15.12.2026"));
+  FormVPD->Edit3->setText(QStringLiteral("Ľudmila Šťastná"));
+  EXPECT_EQ(FormVPD->width(), 415);
+  EXPECT_EQ(FormVPD->height(), 165);
+  EXPECT_TRUE(FormVPD->grab().save(PictureFolder() + QStringLiteral("/formvpd.png")));
+}
+
 // The picture check: a full receipt written into the build folder.
 TEST_F(CashReceiptTest, FullReceiptForThePictureCheck) {
   WriteDataFile("nastav.cbi", {"[S1]", "ObchMeno=Tarvisk Účtovníctvo a poradenstvo s.r.o.",
