@@ -5,7 +5,10 @@
 #include "PdfText.h"
 #include "QuickReport.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +222,33 @@ TEST_F(QuickReportPdfTest, FailingDataEventShowsTheErrorBoxAndPreviewReturns) {
   r.report.Preview();
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{"Cannot open file adresar.cbi."});
   EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Preview);
+}
+
+// Outside test mode the preview window shows the pages (a generation per
+// paint request) and the call returns once the window is closed.
+TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed) {
+  RowReport r(3);
+  int generations = 0;
+  r.report.BeforePrint = [&] {
+    ++generations;
+    r.row = 0;
+  };
+  bool closed = false;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* preview = QApplication::activeModalWidget();
+    if (preview && generations > 0) {
+      closed = true;
+      preview->close();
+    }
+  });
+  closer.start();
+  r.report.Preview();
+  EXPECT_TRUE(closed);
+  EXPECT_GE(generations, 1);
+  EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Preview);
+  DialogService::Instance().Reset();
 }
 
 }  // namespace
