@@ -87,4 +87,18 @@ TEST(StringGridTest, DoubleClickAndEnterAreSignalled) {
   EXPECT_EQ(keys.at(1).at(0).value<QChar>(), QChar('a'));
 }
 
+TEST(StringGridTest, KeyReleasedCarriesTheKeyOfEveryRelease) {
+  TStringGrid grid;
+  grid.SetColCount(1);
+  grid.SetRowCount(3);
+  QSignalSpy released(&grid, &TStringGrid::KeyReleased);
+  QSignalSpy entered(&grid, &TStringGrid::EnterPressed);
+  QTest::keyRelease(&grid, Qt::Key_Return);
+  QTest::keyClick(&grid, Qt::Key_A);
+  ASSERT_EQ(released.count(), 2);
+  EXPECT_EQ(released[0][0].toInt(), Qt::Key_Return);
+  EXPECT_EQ(released[1][0].toInt(), Qt::Key_A);
+  EXPECT_EQ(entered.count(), 0);  // a release alone is no Enter
+}
+
 }  // namespace
