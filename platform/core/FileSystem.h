@@ -17,10 +17,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+class TStream;
 
 // The input/output error of the platform: a file that cannot be opened, read,
 // created or written. The message names the file.
@@ -53,6 +56,25 @@ class FileSystem {
   virtual int64_t ModificationTime(const std::string& path) = 0;
 
   virtual bool DeleteFile(const std::string& path) = 0;
+
+  // ---- streamed files, directories and disk space (setup's file work) ----
+  // The defaults work on the host, so a test's file system overrides only
+  // what it wants to fail.
+
+  enum class StreamMode {
+    ReadShared,  // an existing file, for reading
+    Write,       // an existing file, for writing from its start, not shortened
+    Create,      // created, or emptied when it exists, for writing
+  };
+  // Opens a file as a stream with a position. Read and Write report the count
+  // actually moved; an input or output error throws EInOutError naming the file.
+  virtual std::unique_ptr<TStream> OpenStream(const std::string& path, StreamMode mode);
+
+  // Creates one directory (its parent must exist); true when it was created.
+  virtual bool CreateOneDirectory(const std::string& path);
+
+  // Free bytes for this user and capacity of the volume holding path.
+  virtual bool DiskSpace(const std::string& path, uint64_t& freeBytes, uint64_t& totalBytes);
 
   // The host file system unless a test installed another.
   static FileSystem& Default();

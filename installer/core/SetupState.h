@@ -1,0 +1,98 @@
+// SetupState: everything setup knows about the package it carries and the
+// installation under way: the package's places and packing mode, the
+// temporary files, the values and lists of the install script, the chosen
+// language's texts and the install engine's counters. setup's window TForm1
+// inherits it, so its operations and the windowless ones in installer/core
+// share the same fields. Texts are cp1250. GUI thread only.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One payload file: bytes AdrZac to AdrKon (1-based, inclusive) of the
+// unpacked data file, to be written as Dir + Name.
+struct TZaznamProg {
+  int32_t Index = 0;
+  std::string Name;  // the file-name part of the script's path
+  int32_t AdrZac = 0;
+  int32_t AdrKon = 0;
+  std::string Dir;  // the directory part with its closing backslash, or empty
+};
+
+// A shortcut slot: the payload entry it points to and the link's name.
+struct TShortcutFile {
+  int32_t Index = 0;
+  std::string Name;
+};
+
+// One item of the script's section TMP, copied into the uninstall log.
+struct TTempFile {
+  int32_t Index = 0;
+  std::string Text;
+};
+
+// The size of the buffer chunked copies go through.
+inline constexpr int32_t kCopyBufferSize = 32720;
+
+struct SetupState {
+  // ---- the package and its temporary files ----
+  std::string TempDir;  // ends with a backslash, or empty: the current directory
+  std::string ExePath;
+  int32_t SecondLayout = 0;  // 1: install.dat and the data file beside setup
+  int32_t TrailerValid = 0;
+  std::string Mode;  // "0" stored, "1" LZ12 blocks, "2" PlugArc stream
+  int64_t PackStart = 0;
+  int64_t PackEnd = 0;
+  std::vector<uint8_t> CopyBuffer = std::vector<uint8_t>(kCopyBufferSize);
+  int64_t UnpackProgressBase = 0;
+  int32_t Pak = 0;
+
+  // ---- the install script ----
+  std::string Meno;
+  std::string MenoTitul;  // at most 30 characters once the script is read
+  std::string NText;
+  std::string Pocet;
+  std::string DefDir;
+  std::string Task4;
+  std::string Task8;
+  std::string Task10;
+  std::string Task17;
+  std::string Task18;
+  int32_t WspCount = 0;
+  int32_t WrpCount = 0;
+  int32_t TmpCount = 0;
+  int32_t EntryCount = 0;
+  int64_t TotalSize = 0;  // the last entry's AdrKon: the unpacked data file's size
+  uint8_t Compressed = 0;
+  int32_t LicPage = 0;
+  std::vector<TZaznamProg> ZaznamProg;
+  std::vector<TShortcutFile> ProgramFiles;
+  std::vector<TShortcutFile> PlochaFiles;
+  std::vector<TTempFile> TempFiles;
+
+  // ---- the chosen language ----
+  std::string LangCode;                        // "1" Slovak, "2" Czech, "3" English; empty until chosen
+  std::string LangFlags[3] = {"0", "0", "0"};  // [LG] SK, CZ, EN
+  std::string MsgFailed;
+  std::string MsgDirFail;
+  std::string MsgDone;
+  std::string MsgTempFail;
+  std::string CreditText;
+
+  // ---- directories and the install engine ----
+  std::string StartDir;      // the current directory when the wizard starts
+  std::string PickedNewDir;  // the directory last created in the picker
+  std::string EntryDir;
+  int32_t NewPathCount = 0;
+  int64_t BytesCopied = 0;
+};
+
+// The failure text of the handlers, by language code.
+inline const char* FailureText(const std::string& langCode) {
+  if (langCode == "1")
+    return "In\x9Atal\xE1"
+           "cia sa nepodarila!";
+  if (langCode == "2") return "Instalace se nezda\xF8ila!";
+  return "Installation corrupted!";
+}

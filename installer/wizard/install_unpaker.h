@@ -1,0 +1,149 @@
+// setup's one window, TForm1: every wizard page is a panel on it, shown,
+// hidden and centred as the installation goes on (language list, question,
+// reading the script, work overview, licence, directory, directory picker,
+// too little space, disk gauges). The package work (trailer, temporary files,
+// script, unpacking) is windowless in installer/core; the window calls it
+// with its progress bar and the message pump, and owns the controls.
+//
+// The installer ends by closing this window (EndInstaller); nothing further
+// of the current action runs once Ended() is true. Creating the window runs
+// FormCreate; when that ends the installer, the window is never shown.
+// GUI thread only.
+#pragma once
+
+#include <QString>
+
+#include <string>
+
+#include "FormBase.h"
+#include "SetupState.h"
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class TEdit;
+class TGauge;
+
+class TForm1 : public TFormBase, public SetupState {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* owner = nullptr);
+  ~TForm1() override;
+
+  // True once the installer has been asked to end.
+  bool Ended() const { return ended_; }
+  // Closes the window (at once when shown, else it is never shown).
+  void EndInstaller();
+  // Lets pending window messages through.
+  void ProcessMessages();
+  // A box with the application title as caption and an OK button.
+  void ShowText(const std::string& cp1250Text);
+
+  // ---- start-up and the package ----
+  void FormCreate();
+  void CheckTrailer();
+  std::string GetTempDir();
+  void DeleteTempFiles();
+
+  // ---- the install engine ----
+  std::string GetWindowsDir();
+  void InstallToPickedDir();
+  void InstallToDefaultDir();
+
+  // ---- controls (objectName = member name) ----
+  QLabel* Image1;
+  QLabel* Label3;
+  QLabel* Label19;
+  QLabel* Label11;
+
+  QFrame* Panel10;  // language list
+  QLabel* Label30;
+  QListWidget* ListBox1;
+  QPushButton* Button16;
+  QFrame* Panel12;
+
+  QFrame* Panel3;  // question
+  QGroupBox* GroupBox3;
+  QLabel* Image5;
+  QLabel* Label6;
+  QLabel* Label7;
+  QPushButton* Button3;
+  QPushButton* Button4;
+
+  QFrame* Panel9;  // reading the script
+  QLabel* Image7;
+  QLabel* Label17;
+  QLabel* Label16;
+  QLabel* Label18;
+
+  QFrame* Panel1;  // work overview
+  QGroupBox* GroupBox1;
+  QLabel* Label1;
+  QLabel* Label29;
+  QLabel* Label31;
+  QLabel* Label2;
+  QLabel* Label20;
+  QProgressBar* ProgressBar1;
+  QPushButton* BitBtn1;
+
+  QFrame* Panel7;  // licence
+  QLabel* Label13;
+  QLabel* Label28;
+  QPlainTextEdit* Memo1;
+  QPushButton* Button12;
+  QPushButton* Button13;
+
+  QFrame* Panel4;  // directory
+  QGroupBox* GroupBox4;
+  QLabel* Label8;
+  QLabel* Label9;
+  QPushButton* Button5;
+  QPushButton* Button6;
+  QPushButton* Button11;
+
+  QFrame* Panel5;  // directory picker
+  QGroupBox* GroupBox5;
+  TEdit* Edit1;
+  QPushButton* Button10;
+  QPushButton* Button7;
+  QPushButton* Button8;
+  QPushButton* Button15;
+  QPushButton* Button9;
+
+  QFrame* Panel8;  // too little space
+  QGroupBox* GroupBox7;
+  QLabel* Image4;
+  QLabel* Label14;
+  QLabel* Label15;
+  QPushButton* Button14;
+
+  QFrame* Panel6;  // disk gauges
+  QGroupBox* GroupBox6;
+  TGauge* Gauge1;
+  TGauge* Gauge2;
+  QLabel* Image2;
+  QLabel* Image3;
+
+  QFrame* Panel2;  // never shown
+  QGroupBox* GroupBox2;
+  QPushButton* Button1;
+  QPushButton* Button2;
+
+  // Set by BitBtn1; nothing reads it.
+  bool BitBtn1Pressed = false;
+
+ protected:
+  bool FormCloseQuery() override;
+
+ private:
+  void BuildControls();
+
+  bool ended_ = false;
+};
+
+extern TForm1* Form1;
