@@ -36,12 +36,25 @@ std::string Number(int64_t value) { return IntToStr(value); }
 
 }  // namespace
 
-InstallEngine::InstallEngine(InstallHost& host, InstallView& view, std::function<TDateTime()> clock)
-    : host_(host), view_(view), clock_(std::move(clock)), buffer_(kChunkSize) {}
+namespace {
+std::function<TDateTime()>& TestClock() {
+  static std::function<TDateTime()> clock;
+  return clock;
+}
+}  // namespace
 
-void InstallEngine::Run(const InstallJob& job, InstallTarget target, const std::string& installDir) {
-  CheckInstallJob(job);
+TDateTime InstallEngine::InstallClock() { return TestClock() ? TestClock()() : Now(); }
+
+void InstallEngine::SetClockForTests(std::function<TDateTime()> clock) { TestClock() = std::move(clock); }
+
+InstallEngine::InstallEngine(InstallHost& host, InstallView& view, std::function<TDateTime()> clock)
+    : host_(host), view_(view), clock_(std::move(clock)) {}
+
+void InstallEngine::Run(SetupState& job, InstallTarget target, const std::string& installDir) {
+  CheckInstallScript(job);
   job_ = &job;
+  ordinaryCount_ = static_cast<int32_t>(job.ZaznamProg.size()) - job.WrpCount - job.WspCount;
+  job.CopyBuffer.resize(kChunkSize);
   picked_ = target == InstallTarget::PickedDirectory;
   installDir_ = installDir;
   // Without a closing backslash the default install's files and log would land
@@ -49,11 +62,11 @@ void InstallEngine::Run(const InstallJob& job, InstallTarget target, const std::
   if (!picked_ && (installDir_.empty() || installDir_.back() != '\\')) installDir_ += '\\';
   windowsDir_ = host_.WindowsDirectory() + "\\";
   host_.CurrentDriveSpace(freeBytes_, capacity_);
-  newPathCount_ = 0;
+  job.NewPathCount = 0;
 
   host_.SetCurrentDirectory(job.StartDir);
   view_.ProcessMessages();
-  auto data = host_.OpenRead(UnpackedDataFileName(job.Mode, job.SecondLayout, job.TempDir, job.Meno));
+  auto data = host_.OpenRead(UnpackedDataFileName(job.Mode, job.SecondLayout != 0, job.TempDir, job.Meno));
   // A short data file would give truncated files and a success.
   const int64_t dataSize = data->Size();
   if (dataSize < job.TotalSize || dataSize < job.ZaznamProg.back().AdrKon)
@@ -87,14 +100,14 @@ void InstallEngine::Run(const InstallJob& job, InstallTarget target, const std::
   bool firstOrdinary = true;
   const auto count = static_cast<int32_t>(job.ZaznamProg.size());
   for (int32_t n = 0; n < count; ++n) {
-    const PayloadEntry& entry = job.ZaznamProg[n];
+    const TZaznamProg& entry = job.ZaznamProg[n];
     Target t = DirectoryStep(entry, n, firstOrdinary);
     if (t.kind == EntryKind::Ordinary) firstOrdinary = false;
     CopyStep(entry, n, t, *data);
     ShortcutStep(entry, n, t);
   }
 
-  log.Write("PathCount", "Count", Number(newPathCount_));
+  log.Write("PathCount", "Count", Number(job.NewPathCount));
   log.Write("SUM", "All", Number(static_cast<int64_t>(job.ZaznamProg.size())));
   view_.ProcessMessages();
   for (size_t i = 0; i < job.TempFiles.size(); ++i) log.Write("TMP", Number(i), job.TempFiles[i].Text);
@@ -106,14 +119,14 @@ void InstallEngine::Run(const InstallJob& job, InstallTarget target, const std::
   view_.SetTotalGauge(100);
 }
 
-InstallEngine::Target InstallEngine::DirectoryStep(const PayloadEntry& entry, int32_t n, bool firstOrdinary) {
-  const InstallJob& job = *job_;
+InstallEngine::Target InstallEngine::DirectoryStep(const TZaznamProg& entry, int32_t n, bool firstOrdinary) {
+  SetupState& job = *job_;
   const std::string key = "Path" + Number(n);
-  Target t{KindOfEntry(n, job.Pocet, job.WrpCount), {}, {}};
+  Target t{KindOfEntry(n, ordinaryCount_, job.WrpCount), {}, {}};
   switch (t.kind) {
     case EntryKind::Ordinary: {
       view_.ProcessMessages();
-      lastEntryDir_ = entry.Dir;
+      if (picked_) job.EntryDir = entry.Dir;
       host_.SetCurrentDirectory(installDir_);
       const std::string dir = picked_ ? JoinPath(installDir_, entry.Dir) : installDir_ + entry.Dir;
       if (!picked_) log_->Write("CopyPrg", key, dir + entry.Name);
@@ -149,7 +162,7 @@ InstallEngine::Target InstallEngine::DirectoryStep(const PayloadEntry& entry, in
   return t;
 }
 
-void InstallEngine::CopyStep(const PayloadEntry& entry, int32_t n, Target& t, TStream& data) {
+void InstallEngine::CopyStep(const TZaznamProg& entry, int32_t n, Target& t, TStream& data) {
   view_.ShowEntryCounter();
   if (picked_ && t.kind == EntryKind::Ordinary) {
     host_.SetCurrentDirectory(JoinPath(installDir_, entry.Dir));
@@ -170,8 +183,9 @@ void InstallEngine::CopyStep(const PayloadEntry& entry, int32_t n, Target& t, TS
   CopyBytes(entry, t.file, data);
 }
 
-void InstallEngine::CopyBytes(const PayloadEntry& entry, const std::string& file, TStream& data) {
+void InstallEngine::CopyBytes(const TZaznamProg& entry, const std::string& file, TStream& data) {
   bool program = false;
+  char* buffer = reinterpret_cast<char*>(job_->CopyBuffer.data());
   {
     const auto out = host_.CreateFile(file);
     view_.ProcessMessages();
@@ -179,35 +193,35 @@ void InstallEngine::CopyBytes(const PayloadEntry& entry, const std::string& file
     const int64_t remainder = size > 0 ? size % kChunkSize : 0;
     const int64_t chunks = size > 0 ? size / kChunkSize + (remainder > 0 ? 1 : 0) : 0;
     for (int64_t i = 1; i <= chunks; ++i) {
-      if (!picked_) view_.SetTotalGauge(Percent(bytesCopied_, job_->TotalSize));
+      if (!picked_) view_.SetTotalGauge(Percent(job_->BytesCopied, job_->TotalSize));
       view_.SetFileProgress(BarPosition(static_cast<long double>(i) * kChunkSize / size * 100));
       view_.ProcessMessages();
       const auto wanted = static_cast<int32_t>(i == chunks && remainder > 0 ? remainder : kChunkSize);
       int32_t got = 0;
       while (got < wanted) {
-        const int32_t n = data.Read(buffer_.data() + got, wanted - got);
+        const int32_t n = data.Read(buffer + got, wanted - got);
         if (n <= 0) break;
         got += n;
       }
       // Every chunk must be there: a short data file is a damaged package.
       if (got != wanted) throw EInOutError("The unpacked data file ends inside " + entry.Name);
-      if (i == 1) program = StartsAsProgram(buffer_.data(), got);
+      if (i == 1) program = StartsAsProgram(buffer, got);
       view_.ProcessMessages();
-      const int32_t written = out->Write(buffer_.data(), got);
+      const int32_t written = out->Write(buffer, got);
       if (written != got) throw EInOutError("Cannot write file " + file);
-      bytesCopied_ += written;
+      job_->BytesCopied += written;
       view_.ProcessMessages();
       freeBytes_ -= written;
       view_.SetDiskGauge(
           capacity_ > 0 ? BarPosition(100 - static_cast<long double>(freeBytes_) / capacity_ * 100) : 0);
-      if (picked_) view_.SetTotalGauge(Percent(bytesCopied_, job_->TotalSize));
+      if (picked_) view_.SetTotalGauge(Percent(job_->BytesCopied, job_->TotalSize));
     }
   }
   if (program) host_.MarkExecutable(file);
 }
 
-void InstallEngine::ShortcutStep(const PayloadEntry& entry, int32_t n, const Target& t) {
-  const InstallJob& job = *job_;
+void InstallEngine::ShortcutStep(const TZaznamProg& entry, int32_t n, const Target& t) {
+  const SetupState& job = *job_;
   const TRegIniFile shellFolders(TRegIniFile::kExplorerKey);
   TShellLink link;
   view_.ProcessMessages();
@@ -216,7 +230,7 @@ void InstallEngine::ShortcutStep(const PayloadEntry& entry, int32_t n, const Tar
   };
   // A link that cannot be saved is missing; its lines are written all the same.
   for (size_t j = 0; j < job.ProgramFiles.size(); ++j) {
-    const ShortcutSlot& slot = job.ProgramFiles[j];
+    const TShortcutFile& slot = job.ProgramFiles[j];
     if (slot.Index != n || slot.Name.empty()) continue;
     link.SetPath(t.file);
     link.SetWorkingDirectory(t.directory);
@@ -229,7 +243,7 @@ void InstallEngine::ShortcutStep(const PayloadEntry& entry, int32_t n, const Tar
   }
   log_->Write("PRFP", "PC", Number(static_cast<int64_t>(job.ProgramFiles.size())));
   for (size_t j = 0; j < job.PlochaFiles.size(); ++j) {
-    const ShortcutSlot& slot = job.PlochaFiles[j];
+    const TShortcutFile& slot = job.PlochaFiles[j];
     if (slot.Index != n || slot.Name.empty()) continue;
     link.SetPath(t.file);
     link.SetWorkingDirectory(t.directory);
@@ -259,8 +273,8 @@ void InstallEngine::WalkDirectory(const std::string& path) {
     if (host_.DirectoryExists(prefix)) continue;
     view_.ProcessMessages();
     if (host_.ForceDirectories(prefix)) {
-      ++newPathCount_;
-      log_->Write("NewPath", "Path" + Number(newPathCount_), prefix);
+      ++job_->NewPathCount;
+      log_->Write("NewPath", "Path" + Number(job_->NewPathCount), prefix);
       lastFailed = false;
     } else {
       view_.ShowMessage(job_->MsgDirFail + " " + prefix);

@@ -19,12 +19,11 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "FormatSettings.h"
 #include "InstallHost.h"
-#include "InstallJob.h"
 #include "InstallPaths.h"
+#include "SetupState.h"
 
 class UninstallLog;
 
@@ -39,7 +38,7 @@ class EInstallScriptError : public std::runtime_error {
 // 0 is at least 1, each entry starts where the previous one ended and none has
 // a negative size, and no name, directory, MenoTitul or link name has a ".."
 // part or an ordinary entry's directory starts at a root or names a drive.
-void CheckInstallJob(const InstallJob& job);
+void CheckInstallScript(const SetupState& job);
 
 // The two install routines: under the directory picked in the directory list,
 // or under the default directory.
@@ -50,16 +49,19 @@ class InstallEngine {
   static constexpr int32_t kChunkSize = 32720;
 
   // clock gives the date and time of the CREATED marker.
-  InstallEngine(InstallHost& host, InstallView& view, std::function<TDateTime()> clock = Now);
+  InstallEngine(InstallHost& host, InstallView& view, std::function<TDateTime()> clock = InstallClock);
 
-  // Installs job under installDir: the picked directory as the directory list
-  // gives it, or the default directory (a closing backslash is added when missing).
-  void Run(const InstallJob& job, InstallTarget target, const std::string& installDir);
+  // The clock of the CREATED marker: Now, unless a test set its own.
+  static TDateTime InstallClock();
+  static void SetClockForTests(std::function<TDateTime()> clock);
 
-  int32_t NewPathCount() const { return newPathCount_; }
-  int64_t BytesCopied() const { return bytesCopied_; }
-  // The directory of the last ordinary entry (the picked install leaves it in EntryDir).
-  const std::string& LastEntryDir() const { return lastEntryDir_; }
+  // Installs what state's install script lists under installDir: the picked
+  // directory as the directory list gives it, or the default directory (a
+  // closing backslash is added when missing). Reads the script's values and
+  // arrays, the layout, mode and folders and MsgDirFail; keeps NewPathCount
+  // and BytesCopied, and the picked install leaves the last ordinary entry's
+  // directory in EntryDir.
+  void Run(SetupState& state, InstallTarget target, const std::string& installDir);
 
  private:
   struct Target {
@@ -69,10 +71,10 @@ class InstallEngine {
   };
 
   // The three steps of entry n.
-  Target DirectoryStep(const PayloadEntry& entry, int32_t n, bool firstOrdinary);
-  void CopyStep(const PayloadEntry& entry, int32_t n, Target& target, TStream& data);
-  void ShortcutStep(const PayloadEntry& entry, int32_t n, const Target& target);
-  void CopyBytes(const PayloadEntry& entry, const std::string& file, TStream& data);
+  Target DirectoryStep(const TZaznamProg& entry, int32_t n, bool firstOrdinary);
+  void CopyStep(const TZaznamProg& entry, int32_t n, Target& target, TStream& data);
+  void ShortcutStep(const TZaznamProg& entry, int32_t n, const Target& target);
+  void CopyBytes(const TZaznamProg& entry, const std::string& file, TStream& data);
   // Creates the missing directories of path (ending with "\"), outermost
   // first, each with its [NewPath] line.
   void WalkDirectory(const std::string& path);
@@ -82,15 +84,12 @@ class InstallEngine {
   std::function<TDateTime()> clock_;
 
   // Per run.
-  const InstallJob* job_ = nullptr;
+  SetupState* job_ = nullptr;
+  int32_t ordinaryCount_ = 0;  // P
   UninstallLog* log_ = nullptr;
   bool picked_ = true;
   std::string installDir_;  // I
   std::string windowsDir_;  // W, with its closing backslash
   int64_t freeBytes_ = 0;
   int64_t capacity_ = 0;
-  int32_t newPathCount_ = 0;
-  int64_t bytesCopied_ = 0;
-  std::string lastEntryDir_;
-  std::vector<char> buffer_;
 };

@@ -29,8 +29,8 @@ class InstallHost {
   virtual bool DirectoryExists(const std::string& path) = 0;
   // Creates the directory with any missing parent; true when it exists afterwards.
   virtual bool ForceDirectories(const std::string& path) = 0;
-  // Creates one directory level; whether it worked is not asked.
-  virtual void CreateDirectory(const std::string& path) = 0;
+  // Creates one directory level; true when it was created (the engine does not ask).
+  virtual bool CreateDirectory(const std::string& path) = 0;
   // Free bytes and capacity of the current directory's drive.
   virtual void CurrentDriveSpace(int64_t& freeBytes, int64_t& capacity) = 0;
 

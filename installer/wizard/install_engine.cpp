@@ -1,11 +1,89 @@
-// The install engine's routines on TForm1: copying the payload files, the
-// shortcuts and the uninstall log.
+// The install engine's routines on TForm1. The work itself is InstallEngine
+// (installer/core); here it gets setup's host (the drive map) and the window:
+// the work panel, its labels and bar, the disk gauges and the boxes. Each
+// routine runs under one handler: success ends with MsgDone, any failure with
+// the failure text of the language, and both delete the temporary files and
+// close the window.
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "Gauge.h"
+#include "InstallEngine.h"
+#include "QtText.h"
 #include "WindowsFiles.h"
+#include "WindowsInstallHost.h"
 #include "install_unpaker.h"
+
+namespace {
+
+// The window as the engine sees it.
+class FormInstallView : public InstallView {
+ public:
+  explicit FormInstallView(TForm1& form) : form_(form) {}
+
+  void ProcessMessages() override { form_.ProcessMessages(); }
+  void ShowWorkPanel() override { form_.Panel1->show(); }
+  void SetCaption(const std::string& text) override { form_.setWindowTitle(ToQString(text)); }
+  void SetFileLabel(const std::string& text) override { form_.Label2->setText(ToQString(text)); }
+  void ShowEntryCounter() override { form_.Label20->show(); }
+  void SetEntryCounter(const std::string& text) override { form_.Label20->setText(ToQString(text)); }
+  void SetFileProgress(int value) override { form_.ProgressBar1->setValue(value); }
+  void SetDiskGauge(int value) override { form_.Gauge1->SetProgress(value); }
+  void SetTotalGauge(int value) override { form_.Gauge2->SetProgress(value); }
+  void ShowMessage(const std::string& text) override { form_.ShowText(text); }
+
+ private:
+  TForm1& form_;
+};
+
+// The first steps of both routines: the disk gauges in their wide form,
+// shown only with Task4 "1", and the work panel centred.
+void PrepareWindow(TForm1& form) {
+  form.Panel6->hide();
+  form.Panel6->resize(100, form.Panel6->height());
+  form.GroupBox6->resize(89, form.GroupBox6->height());
+  for (QWidget* w : {static_cast<QWidget*>(form.Image2), static_cast<QWidget*>(form.Image3),
+                     static_cast<QWidget*>(form.Gauge2)})
+    w->show();
+  form.ProcessMessages();
+  if (form.Task4 == "1") {
+    form.Gauge1->SetForeColor(Qt::blue);
+    form.Panel6->move(30, form.height() - 270);
+    form.Panel6->show();
+  }
+  form.Panel1->move(form.width() / 2 - 180, form.height() / 2 - 57);
+  form.ProcessMessages();
+}
+
+void RunInstall(TForm1& form, InstallTarget target, const std::string& installDir) {
+  try {
+    PrepareWindow(form);
+    WindowsInstallHost host;
+    FormInstallView view(form);
+    InstallEngine(host, view).Run(form, target, installDir);
+    form.DeleteTempFiles();
+    form.Panel1->hide();
+    form.ShowText(form.MsgDone);
+  } catch (const std::exception&) {
+    // Files are closed by now; nothing done is undone and no log is written.
+    try {
+      form.DeleteTempFiles();
+    } catch (const std::exception&) {
+    }
+    form.ShowText(FailureText(form.LangCode));
+  }
+  form.EndInstaller();
+}
+
+}  // namespace
 
 std::string TForm1::GetWindowsDir() { return win::GetWindowsDirectory() + "\\"; }
 
-// Filled in by the install engine.
-void TForm1::InstallToPickedDir() {}
+// The directory list keeps its directory current (setup's rule), so the
+// picked directory is the current one when the install starts.
+void TForm1::InstallToPickedDir() {
+  RunInstall(*this, InstallTarget::PickedDirectory, win::GetCurrentDirectory());
+}
 
-void TForm1::InstallToDefaultDir() {}
+void TForm1::InstallToDefaultDir() { RunInstall(*this, InstallTarget::DefaultDirectory, EntryDir); }

@@ -28,7 +28,7 @@ TEST_F(EngineTest, EntrySizesGiveTheirChunksAndFileBar) {
     std::string content(c.size, '\0');
     for (size_t i = 0; i < c.size; ++i) content[i] = static_cast<char>(i * 7 % 251);
     const std::vector<PayloadFile> payload = {{"a.bin", content}, {"b.txt", "b"}};
-    const InstallJob job = MakeJob(payload);
+    SetupState job = MakeJob(payload);
     PlaceDataFile(host, job, DataOf(payload));
     host.AddDir("C:\\I");
     InstallEngine engine(host, view, FixedClock);
@@ -37,7 +37,7 @@ TEST_F(EngineTest, EntrySizesGiveTheirChunksAndFileBar) {
     EXPECT_EQ(host.files["C:\\I\\b.txt"], "b");
     std::vector<int> fileBar(view.fileProgress.begin(), view.fileProgress.end() - 1);
     EXPECT_EQ(fileBar, c.fileBar);
-    EXPECT_EQ(engine.BytesCopied(), static_cast<int64_t>(c.size) + 1);
+    EXPECT_EQ(job.BytesCopied, static_cast<int64_t>(c.size) + 1);
   }
 }
 
@@ -118,8 +118,8 @@ TEST_F(EngineTest, WindowsAndSystemEntriesGoToTheirDirectories) {
     host.AddDir("C:\\I");
     // The script's directories of Windows and system entries are not used.
     const std::vector<PayloadFile> payload = {{"a.exe", "a"}, {"x\\w.ini", "w"}, {"s.dll", "s"}};
-    InstallJob job = MakeJob(payload);
-    job.Pocet = 1;
+    SetupState job = MakeJob(payload);
+    job.Pocet = "1";
     job.WrpCount = 1;
     job.WspCount = 1;
     PlaceDataFile(host, job, DataOf(payload));
@@ -166,9 +166,9 @@ TEST_F(EngineTest, EveryLayoutAndModeReadsItsOwnDataFile) {
     RecordingView view;
     ScopedFileSystem fs(host);
     const std::vector<PayloadFile> payload = {{"a", "abc"}};
-    InstallJob job = MakeJob(payload);
+    SetupState job = MakeJob(payload);
     job.Mode = c.mode;
-    job.SecondLayout = c.secondLayout;
+    job.SecondLayout = c.secondLayout ? 1 : 0;
     PlaceDataFile(host, job, DataOf(payload));
     EXPECT_TRUE(host.files.count(c.dataFile));
     host.AddDir("C:\\I");

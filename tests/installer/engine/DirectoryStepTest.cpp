@@ -13,7 +13,7 @@ const std::vector<PayloadFile> kManual = {
 
 TEST_F(EngineTest, WalkCreatesMissingDirectoriesOutermostFirstOnce) {
   host.AddDir("C:\\I");
-  InstallJob job = MakeJob(kManual);
+  SetupState job = MakeJob(kManual);
   job.PickedNewDir = "C:\\I";
   Install(job, DataOf(kManual), InstallTarget::PickedDirectory, "C:\\I");
   const std::string log = host.files["C:\\I\\uninstall.log"];
@@ -23,7 +23,7 @@ TEST_F(EngineTest, WalkCreatesMissingDirectoriesOutermostFirstOnce) {
       << log;
   EXPECT_NE(log.find(CrLf({"[PathCount]", "Count=2", ""})), std::string::npos);
   EXPECT_EQ(host.files["C:\\I\\manual\\obr\\c.gif"], "c");
-  EXPECT_EQ(lastEntryDir, "");
+  EXPECT_EQ(state.EntryDir, "");
 }
 
 TEST_F(EngineTest, PickedLogGoesToTheLastOrdinaryEntrysDirectory) {
@@ -32,7 +32,7 @@ TEST_F(EngineTest, PickedLogGoesToTheLastOrdinaryEntrysDirectory) {
   Install(MakeJob(payload), DataOf(payload), InstallTarget::PickedDirectory, "C:\\I");
   EXPECT_TRUE(host.files.count("C:\\I\\manual\\uninstall.log"));
   EXPECT_FALSE(host.files.count("C:\\I\\uninstall.log"));
-  EXPECT_EQ(lastEntryDir, "manual\\");
+  EXPECT_EQ(state.EntryDir, "manual\\");
 }
 
 TEST_F(EngineTest, PickedDirectoryFailurePutsTheFileIntoIAndShowsTheBoxes) {
@@ -76,7 +76,7 @@ TEST_F(EngineTest, DefaultDirectoryFailurePutsTheFileIntoIAndRewritesItsLine) {
                      "Path3=C:\\I\\u.exe", "", "[NewPath]", "Path1=C:\\I\\manual\\", "", "[PRFP]"})),
       std::string::npos)
       << log;
-  EXPECT_EQ(newPathCount, 1);
+  EXPECT_EQ(state.NewPathCount, 1);
 }
 
 }  // namespace

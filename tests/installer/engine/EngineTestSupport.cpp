@@ -10,8 +10,8 @@ std::string DataOf(const std::vector<PayloadFile>& payload, const std::string& l
   return data;
 }
 
-InstallJob MakeJob(const std::vector<PayloadFile>& payload, const std::string& licence) {
-  InstallJob job;
+SetupState MakeJob(const std::vector<PayloadFile>& payload, const std::string& licence) {
+  SetupState job;
   job.Mode = "2";
   job.TempDir = "C:\\Temp\\";
   job.StartDir = "C:\\Start";
@@ -20,7 +20,7 @@ InstallJob MakeJob(const std::vector<PayloadFile>& payload, const std::string& l
   job.MsgDirFail = "Failed to create directory";
   int32_t next = static_cast<int32_t>(licence.size()) + 1;
   for (const PayloadFile& f : payload) {
-    PayloadEntry e;
+    TZaznamProg e;
     e.Index = static_cast<int32_t>(job.ZaznamProg.size());
     const size_t slash = f.path.find_last_of('\\');
     e.Name = slash == std::string::npos ? f.path : f.path.substr(slash + 1);
@@ -30,15 +30,16 @@ InstallJob MakeJob(const std::vector<PayloadFile>& payload, const std::string& l
     next = e.AdrKon + 1;
     job.ZaznamProg.push_back(e);
   }
-  job.Pocet = static_cast<int32_t>(payload.size());
+  job.Pocet = std::to_string(payload.size());
   job.TotalSize = job.ZaznamProg.empty() ? 0 : job.ZaznamProg.back().AdrKon;
+  job.EntryCount = static_cast<int32_t>(job.ZaznamProg.size());
   return job;
 }
 
-void PlaceDataFile(FakeInstallHost& host, const InstallJob& job, const std::string& data) {
+void PlaceDataFile(FakeInstallHost& host, const SetupState& job, const std::string& data) {
   host.AddDir(job.StartDir);
   host.AddDir(job.TempDir);
-  const std::string name = UnpackedDataFileName(job.Mode, job.SecondLayout, job.TempDir, job.Meno);
+  const std::string name = UnpackedDataFileName(job.Mode, job.SecondLayout != 0, job.TempDir, job.Meno);
   host.files[job.SecondLayout && name == job.Meno ? job.StartDir + "\\" + name : host.Resolve(name)] = data;
 }
 

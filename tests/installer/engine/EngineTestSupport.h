@@ -8,7 +8,7 @@
 
 #include "FakeInstallHost.h"
 #include "FormatSettings.h"
-#include "InstallJob.h"
+#include "SetupState.h"
 
 namespace enginetest {
 
@@ -19,14 +19,14 @@ struct PayloadFile {
 
 // A job of ordinary entries (Pocet = every file) in mode "2", first layout,
 // with TempDir "C:\Temp\", StartDir "C:\Start", Meno "data.cab".
-InstallJob MakeJob(const std::vector<PayloadFile>& payload, const std::string& licence = "Licence\r\n");
+SetupState MakeJob(const std::vector<PayloadFile>& payload, const std::string& licence = "Licence\r\n");
 
 // Licence and payload back to back, as the unpacked data file holds them.
 std::string DataOf(const std::vector<PayloadFile>& payload, const std::string& licence = "Licence\r\n");
 
 // Puts the data file where the job's mode and layout have the engine read it,
 // and the job's folders into the fake.
-void PlaceDataFile(FakeInstallHost& host, const InstallJob& job, const std::string& data);
+void PlaceDataFile(FakeInstallHost& host, const SetupState& job, const std::string& data);
 
 // 5.3.2026 14:07:09, the clock the tests give the engine.
 TDateTime FixedClock();
@@ -55,21 +55,19 @@ class EngineTest : public ::testing::Test {
   }
   void TearDown() override { ResetShellFolders(); }
 
-  // Places the data file and runs the engine with the fixed clock.
-  void Install(const InstallJob& job, const std::string& data, InstallTarget target,
+  // Places the data file and runs the engine with the fixed clock on state.
+  void Install(const SetupState& job, const std::string& data, InstallTarget target,
                const std::string& installDir) {
-    PlaceDataFile(host, job, data);
+    state = job;
+    PlaceDataFile(host, state, data);
     InstallEngine engine(host, view, FixedClock);
-    engine.Run(job, target, installDir);
-    newPathCount = engine.NewPathCount();
-    lastEntryDir = engine.LastEntryDir();
+    engine.Run(state, target, installDir);
   }
 
   FakeInstallHost host;
   RecordingView view;
   ScopedFileSystem fileSystem{host};
-  int32_t newPathCount = -1;
-  std::string lastEntryDir;
+  SetupState state;  // as the last install left it
 };
 
 }  // namespace enginetest

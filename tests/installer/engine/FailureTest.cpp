@@ -15,7 +15,7 @@ const char* kEarlierLog = "[FROM]\r\nProgramName=Earlier\r\n\r\n";
 
 struct FailureCase {
   std::string name;
-  std::function<void(FakeInstallHost&, InstallJob&, std::string& data)> damage;
+  std::function<void(FakeInstallHost&, SetupState&, std::string& data)> damage;
   bool beforeAnyCopy;
 };
 
@@ -28,7 +28,7 @@ const std::vector<FailureCase>& FailureCases() {
       {"short data file, stored, first layout", [](auto&, auto& j, auto& d) { j.Mode = "0", d.resize(12); },
        true},
       {"short data file, stored, second layout",
-       [](auto&, auto& j, auto& d) { j.Mode = "0", j.SecondLayout = true, d.resize(3); }, true},
+       [](auto&, auto& j, auto& d) { j.Mode = "0", j.SecondLayout = 1, d.resize(3); }, true},
       {"no data file", [](auto& h, auto&, auto&) { h.files.erase("C:\\Temp\\data.cab.dat"); }, true},
       // Damaged script.
       {"no entry", [](auto&, auto& j, auto&) { j.ZaznamProg.clear(); }, true},
@@ -65,7 +65,7 @@ TEST_F(EngineTest, EveryFailureThrowsAndLeavesTheEarlierLogUntouched) {
     host.AddDir("C:\\Menu\\Programs");
     host.AddDir("C:\\I\\manual");
     host.files["C:\\I\\uninstall.log"] = kEarlierLog;
-    InstallJob job = MakeJob(kPayload);
+    SetupState job = MakeJob(kPayload);
     std::string data = DataOf(kPayload);
     PlaceDataFile(host, job, data);
     c.damage(host, job, data);
@@ -85,7 +85,8 @@ TEST_F(EngineTest, WhatWasCopiedBeforeAFailureStays) {
   host.unwritableFiles = {"C:\\I\\c.txt"};
   PlaceDataFile(host, MakeJob(kPayload), DataOf(kPayload));
   InstallEngine engine(host, view, FixedClock);
-  EXPECT_THROW(engine.Run(MakeJob(kPayload), InstallTarget::DefaultDirectory, "C:\\I\\"), EInOutError);
+  SetupState job = MakeJob(kPayload);
+  EXPECT_THROW(engine.Run(job, InstallTarget::DefaultDirectory, "C:\\I\\"), EInOutError);
   EXPECT_EQ(host.files["C:\\I\\a.exe"], "aaaa");
   EXPECT_EQ(host.files["C:\\I\\manual\\b.htm"], "bb");
   EXPECT_FALSE(host.files.count("C:\\I\\uninstall.log"));

@@ -85,9 +85,11 @@ bool FakeInstallHost::ForceDirectories(const std::string& path) {
   return dirs.count(full) > 0;
 }
 
-void FakeInstallHost::CreateDirectory(const std::string& path) {
+bool FakeInstallHost::CreateDirectory(const std::string& path) {
   const std::string full = Resolve(path);
-  if (ParentExists(full) && !refusedDirs.count(full) && !files.count(full)) dirs.insert(full);
+  if (!ParentExists(full) || refusedDirs.count(full) || files.count(full) || dirs.count(full)) return false;
+  dirs.insert(full);
+  return true;
 }
 
 std::unique_ptr<TStream> FakeInstallHost::OpenRead(const std::string& path) {

@@ -43,7 +43,7 @@ class FakeInstallHost : public InstallHost, public FileSystem {
   void SetCurrentDirectory(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;
   bool ForceDirectories(const std::string& path) override;
-  void CreateDirectory(const std::string& path) override;
+  bool CreateDirectory(const std::string& path) override;
   void CurrentDriveSpace(int64_t& free, int64_t& total) override {
     free = freeBytes;
     total = capacity;

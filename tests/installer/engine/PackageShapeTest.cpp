@@ -24,8 +24,8 @@ const std::vector<PayloadFile> kPackage = {
     {"uninstaller.exe", "MZ uninstaller"},
 };
 
-InstallJob PackageJob() {
-  InstallJob job = MakeJob(kPackage);
+SetupState PackageJob() {
+  SetupState job = MakeJob(kPackage);
   job.ProgramFiles = {{1, "Tarvisk"}};
   job.PlochaFiles = {{1, "Tarvisk"}};
   job.Task10 = "1";
@@ -105,7 +105,7 @@ TEST_F(EngineTest, PickedDirectoryInstallsThePackageWithLinksAndLog) {
   const auto body = LogBody("C:\\Tarvisk\\");
   log.insert(log.end(), body.begin(), body.end());
   EXPECT_EQ(host.files["C:\\Tarvisk\\uninstall.log"], CrLf(log));
-  EXPECT_EQ(newPathCount, 3);
+  EXPECT_EQ(state.NewPathCount, 3);
   // The picked install's working directory is the current directory as reported.
   EXPECT_EQ(host.files["C:\\Menu\\Programs\\Tarvisk\\Tarvisk.lnk"],
             LinkBytes("C:\\Tarvisk\\Tarvisk.exe", "C:\\Tarvisk"));
@@ -147,7 +147,7 @@ TEST_F(EngineTest, DefaultDirectoryWithoutClosingBackslashInstallsInsideIt) {
 }
 
 TEST_F(EngineTest, ProgramsMenuKeysFollowTheEntriesTheirSlotsPointAt) {
-  InstallJob job = PackageJob();
+  SetupState job = PackageJob();
   job.Task10 = "";
   job.PlochaFiles.clear();
   job.ProgramFiles = {{1, "A"}, {3, "B"}, {5, "C"}, {2, "D"}, {4, "E"}};

@@ -14,7 +14,7 @@ std::string LogOf(FakeInstallHost& host) { return host.files["C:\\I\\uninstall.l
 
 TEST_F(EngineTest, LinkNamesStandAsGivenAndSlotsWithoutEntryOrNameMakeNothing) {
   host.AddDir("C:\\I");
-  InstallJob job = MakeJob(kTwo);
+  SetupState job = MakeJob(kTwo);
   // A trailing blank stays; two slots on entry 1; an empty name on entry 0;
   // a slot pointing past the last entry.
   job.ProgramFiles = {{1, "Tarvisk "}, {0, ""}, {1, "Druhy"}, {7, "Nikde"}};
@@ -51,7 +51,7 @@ TEST_F(EngineTest, UninstallerLinkOnlyForItsExactNameWithTask10) {
     host.AddDir("C:\\Plocha");
     host.AddDir("C:\\I");
     const std::vector<PayloadFile> payload = {{"a.exe", "a"}, {c.name, "u"}};
-    InstallJob job = MakeJob(payload);
+    SetupState job = MakeJob(payload);
     job.Task10 = c.task10;
     PlaceDataFile(host, job, DataOf(payload));
     InstallEngine(host, view, FixedClock).Run(job, InstallTarget::PickedDirectory, "C:\\I");
@@ -67,7 +67,7 @@ TEST_F(EngineTest, UninstallerLinkOnlyForItsExactNameWithTask10) {
 TEST_F(EngineTest, MissingShellFolderPutsLinksAtTheCurrentDrivesRoot) {
   SetShellFoldersForTests({{"Desktop", "C:\\Plocha"}});
   host.AddDir("C:\\I");
-  InstallJob job = MakeJob(kTwo);
+  SetupState job = MakeJob(kTwo);
   job.ProgramFiles = {{0, "A"}};
   Install(job, DataOf(kTwo), InstallTarget::PickedDirectory, "C:\\I");
   EXPECT_TRUE(host.files.count("C:\\Tarvisk\\A.lnk"));
@@ -76,7 +76,7 @@ TEST_F(EngineTest, MissingShellFolderPutsLinksAtTheCurrentDrivesRoot) {
 
 TEST_F(EngineTest, LinksThatCannotBeSavedAreMissingAndTheirLinesStay) {
   host.AddDir("C:\\I");
-  InstallJob job = MakeJob(kTwo);
+  SetupState job = MakeJob(kTwo);
   job.ProgramFiles = {{0, "A"}};
   job.PlochaFiles = {{0, "B"}};
   // The Programs folder cannot hold the link's folder; the desktop is missing.

@@ -6,27 +6,28 @@ void Refuse(const std::string& why) { throw EInstallScriptError("Damaged install
 
 }  // namespace
 
-void CheckInstallJob(const InstallJob& job) {
+void CheckInstallScript(const SetupState& job) {
   const auto& entries = job.ZaznamProg;
   if (entries.empty()) Refuse("no payload entry");
   // The copy reads the data file in one pass from entry 0's first byte, so the
   // ranges must follow each other exactly.
+  const auto ordinary = static_cast<int32_t>(entries.size()) - job.WrpCount - job.WspCount;
   if (entries[0].AdrZac < 1) Refuse("entry 0 starts before the first byte");
   for (size_t n = 0; n < entries.size(); ++n) {
-    const PayloadEntry& e = entries[n];
+    const TZaznamProg& e = entries[n];
     if (static_cast<int64_t>(e.AdrKon) < static_cast<int64_t>(e.AdrZac) - 1)
       Refuse("entry " + std::to_string(n) + " has a negative size");
     if (n > 0 && static_cast<int64_t>(e.AdrZac) != static_cast<int64_t>(entries[n - 1].AdrKon) + 1)
       Refuse("entry " + std::to_string(n) + " does not follow the previous one");
     if (HasParentPart(e.Name) || HasParentPart(e.Dir))
       Refuse("entry " + std::to_string(n) + " has a \"..\" part");
-    if (KindOfEntry(static_cast<int32_t>(n), job.Pocet, job.WrpCount) == EntryKind::Ordinary &&
+    if (KindOfEntry(static_cast<int32_t>(n), ordinary, job.WrpCount) == EntryKind::Ordinary &&
         IsAnchoredDirectory(e.Dir))
       Refuse("entry " + std::to_string(n) + " leaves the install directory");
   }
   if (HasParentPart(job.MenoTitul)) Refuse("the program title has a \"..\" part");
   for (const auto* slots : {&job.ProgramFiles, &job.PlochaFiles}) {
-    for (const ShortcutSlot& slot : *slots) {
+    for (const TShortcutFile& slot : *slots) {
       if (HasParentPart(slot.Name)) Refuse("a link name has a \"..\" part");
     }
   }
