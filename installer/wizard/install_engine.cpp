@@ -25,15 +25,21 @@ class FormInstallView : public InstallView {
   void ProcessMessages() override { form_.ProcessMessages(); }
   void ShowWorkPanel() override { form_.Panel1->show(); }
   void SetCaption(const std::string& text) override { form_.setWindowTitle(ToQString(text)); }
-  void SetFileLabel(const std::string& text) override { form_.Label2->setText(ToQString(text)); }
+  // Both labels size themselves to their text.
+  void SetFileLabel(const std::string& text) override { SetLabel(form_.Label2, text); }
   void ShowEntryCounter() override { form_.Label20->show(); }
-  void SetEntryCounter(const std::string& text) override { form_.Label20->setText(ToQString(text)); }
+  void SetEntryCounter(const std::string& text) override { SetLabel(form_.Label20, text); }
   void SetFileProgress(int value) override { form_.ProgressBar1->setValue(value); }
   void SetDiskGauge(int value) override { form_.Gauge1->SetProgress(value); }
   void SetTotalGauge(int value) override { form_.Gauge2->SetProgress(value); }
   void ShowMessage(const std::string& text) override { form_.ShowText(text); }
 
  private:
+  static void SetLabel(QLabel* label, const std::string& text) {
+    label->setText(ToQString(text));
+    label->adjustSize();
+  }
+
   TForm1& form_;
 };
 
