@@ -11,6 +11,7 @@
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "QtText.h"
+#include "ShellFolders.h"
 #include "WindowsFiles.h"
 #include "WindowsInstallHost.h"
 #include "install_unpaker.h"
@@ -65,6 +66,7 @@ void PrepareWindow(TForm1& form) {
 void RunInstall(TForm1& form, InstallTarget target, const std::string& installDir) {
   try {
     PrepareWindow(form);
+    EnsureShellFolders();
     WindowsInstallHost host;
     FormInstallView view(form);
     InstallEngine(host, view).Run(form, target, installDir);

@@ -1,6 +1,7 @@
 #include "ShellFolders.h"
 
 #include "Cp1250.h"
+#include "WindowsFiles.h"
 
 namespace {
 
@@ -30,3 +31,9 @@ const std::map<std::string, std::string>& ShellFolderValues() { return Values();
 void SetShellFoldersForTests(std::map<std::string, std::string> values) { Values() = std::move(values); }
 
 void ResetShellFolders() { Values() = DefaultValues(); }
+
+void EnsureShellFolders() {
+  for (const auto& [name, value] : Values()) {
+    if (!win::DirectoryExists(value)) win::ForceDirectories(value);
+  }
+}

@@ -3,8 +3,8 @@
 // "Shell Folders" under the current user's key
 // "Software\Microsoft\Windows\CurrentVersion\Explorer". The values are Windows
 // path texts (cp1250). By default they name folders on drive C:
-// "C:\Start Menu\Programs" and "C:\Desktop"; the drive map of setup makes sure
-// these exist, as Windows keeps them. A test names its own values, and leaves
+// "C:\Start Menu\Programs" and "C:\Desktop", which EnsureShellFolders creates
+// through the drive map when missing, as Windows keeps them. A test names its own values, and leaves
 // out a value to have it missing (read as the default the caller passes).
 //
 // Any other key, section or value reads as missing. The values are process-wide
@@ -32,3 +32,5 @@ const std::map<std::string, std::string>& ShellFolderValues();
 // Replaces the values (tests); ResetShellFolders restores the defaults.
 void SetShellFoldersForTests(std::map<std::string, std::string> values);
 void ResetShellFolders();
+// Creates the folders the values name, with their parents, where missing.
+void EnsureShellFolders();

@@ -1,7 +1,8 @@
 #include "WindowsFunctions.h"
 
-#include <QDir>
 #include <QProcess>
+
+#include "DriveMap.h"
 
 namespace {
 QString& WindowsDirectoryOverride() {
@@ -11,9 +12,12 @@ QString& WindowsDirectoryOverride() {
 }  // namespace
 
 QString WindowsDirectory() {
-  const QString& folder = WindowsDirectoryOverride();
-  if (!folder.isEmpty()) return folder;
-  return QDir::homePath() + QStringLiteral("/WINDOWS");
+  const QString& override = WindowsDirectoryOverride();
+  if (!override.isEmpty()) return override;
+  // C:\WINDOWS on the host, through the drive map (by default in the home folder).
+  QString folder = QString::fromStdString(DriveMap::Current().ToHost("C:\\WINDOWS"));
+  while (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  return folder;
 }
 
 void SetWindowsDirectoryForTests(const QString& folder) { WindowsDirectoryOverride() = folder; }

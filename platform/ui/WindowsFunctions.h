@@ -1,7 +1,8 @@
 // The Windows functions Tarvisk calls directly: the Windows directory and
 // starting a program (the system calculator). The Windows directory is
-// C:\WINDOWS, and drive C: is the user's home directory on this host, so it is
-// ~/WINDOWS. Tests point the Windows directory elsewhere. GUI thread only.
+// C:\WINDOWS through the drive map, where C: is by default the user's home
+// directory, so it is ~/WINDOWS. Tests point the Windows directory elsewhere.
+// GUI thread only.
 #pragma once
 
 #include <QString>

@@ -15,6 +15,7 @@
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
+#include "WindowsFunctions.h"
 #include "install_unpaker.h"
 
 namespace {
@@ -129,6 +130,16 @@ TEST_F(InstallWindowTest, FailureShowsTheLanguagesTextAndWritesNoLog) {
     EXPECT_TRUE(form_->Ended());
     EXPECT_FALSE(drive_.Exists("temp/data.cab.dat"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(WindowsDirectoryTest, BothProgramsFindCWindowsThroughTheDriveMap) {
+  SetupTestDrive drive;
+  EXPECT_EQ(WindowsDirectory(), QString::fromStdString(drive.Host("WINDOWS")));
+  EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
 }
 
 }  // namespace
