@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <chrono>
+
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "QtText.h"
@@ -18,22 +20,41 @@
 
 namespace {
 
-// The window as the engine sees it.
+// The window as the engine sees it. The engine asks for the pending window
+// messages several times for every chunk of 32 KB, and the file bar repaints
+// itself at once whenever it moves; both would cost more than the copy. So
+// messages are processed at most once per frame of 20 ms, and the bar's
+// position reaches the screen then (and always before a box, at the end and
+// when the install stops): the window stays as lively as the eye can tell.
 class FormInstallView : public InstallView {
  public:
   explicit FormInstallView(TForm1& form) : form_(form) {}
 
-  void ProcessMessages() override { form_.ProcessMessages(); }
+  void ProcessMessages() override {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastFrame_ < kFrame) return;
+    lastFrame_ = now;
+    Flush();
+    form_.ProcessMessages();
+  }
+  // Puts the pending bar position on the screen.
+  void Flush() {
+    if (pendingProgress_ >= 0) form_.ProgressBar1->setValue(pendingProgress_);
+    pendingProgress_ = -1;
+  }
   void ShowWorkPanel() override { form_.Panel1->show(); }
   void SetCaption(const std::string& text) override { form_.setWindowTitle(ToQString(text)); }
   // Both labels size themselves to their text.
   void SetFileLabel(const std::string& text) override { SetLabel(form_.Label2, text); }
   void ShowEntryCounter() override { form_.Label20->show(); }
   void SetEntryCounter(const std::string& text) override { SetLabel(form_.Label20, text); }
-  void SetFileProgress(int value) override { form_.ProgressBar1->setValue(value); }
+  void SetFileProgress(int value) override { pendingProgress_ = value; }
   void SetDiskGauge(int value) override { form_.Gauge1->SetProgress(value); }
   void SetTotalGauge(int value) override { form_.Gauge2->SetProgress(value); }
-  void ShowMessage(const std::string& text) override { form_.ShowText(text); }
+  void ShowMessage(const std::string& text) override {
+    Flush();
+    form_.ShowText(text);
+  }
 
  private:
   static void SetLabel(QLabel* label, const std::string& text) {
@@ -41,7 +62,10 @@ class FormInstallView : public InstallView {
     label->adjustSize();
   }
 
+  static constexpr std::chrono::milliseconds kFrame{20};
   TForm1& form_;
+  int pendingProgress_ = -1;
+  std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 // The first steps of both routines: the disk gauges in their wide form,
@@ -69,7 +93,13 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
     EnsureShellFolders();
     WindowsInstallHost host;
     FormInstallView view(form);
-    InstallEngine(host, view).Run(form, target, installDir);
+    try {
+      InstallEngine(host, view).Run(form, target, installDir);
+    } catch (...) {
+      view.Flush();
+      throw;
+    }
+    view.Flush();
     form.DeleteTempFiles();
     form.Panel1->hide();
     form.ShowText(form.MsgDone);
