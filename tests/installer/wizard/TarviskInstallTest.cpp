@@ -1,0 +1,155 @@
+// Tarvisk as its package carries it, installed end to end on setup's window:
+// the built program and its background picture, the terms of use as licence,
+// the install script of the package; setup carries a trailer (first layout)
+// and its packed block, stored, is already copied out. Every
+// file byte for byte, both links as lnkinfo reads them, the log with the
+// marker of a set clock, and the program ready to start.
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "../SetupTestDrive.h"
+#include "CachedIni.h"
+#include "Cp1250.h"
+#include "DialogService.h"
+#include "EngineTestSupport.h"
+#include "InstallEngine.h"
+#include "ShellFolders.h"
+#include "install_unpaker.h"
+
+namespace {
+
+std::string ReadHost(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// lnkinfo's "Local path" and "Working directory" of a link (UTF-8).
+std::pair<std::string, std::string> LinkTargetAndDirectory(const std::string& file) {
+  std::pair<std::string, std::string> result;
+  FILE* pipe = ::popen(("lnkinfo '" + file + "' 2>&1").c_str(), "r");
+  if (!pipe) return result;
+  char line[4096];
+  while (std::fgets(line, sizeof line, pipe)) {
+    std::string text(line);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    const auto colon = text.find(": ");
+    if (colon == std::string::npos) continue;
+    if (text.find("Local path") != std::string::npos) result.first = text.substr(colon + 2);
+    if (text.find("Working directory") != std::string::npos) result.second = text.substr(colon + 2);
+  }
+  ::pclose(pipe);
+  return result;
+}
+
+TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  ResetShellFolders();
+  InstallEngine::SetClockForTests(enginetest::FixedClock);
+  std::filesystem::create_directories(drive.Host("inputs"));
+  ASSERT_EQ(std::system(("'" TARVISK_PACKAGE_INPUTS "' '" + drive.Host("inputs") + "'").c_str()), 0);
+  const std::string program = ReadHost(TARVISK_EXECUTABLE);
+  const std::string picture = ReadHost(TARVISK_PICTURE);
+  const std::string licence = drive.Get("inputs/Licencia.txt");
+  ASSERT_GT(program.size(), 1000u);
+  drive.Put("temp/data.cab.datt", licence + program + picture);
+  std::string trailer(400, '0');
+  trailer.replace(0, 6, "12X34Y");
+  trailer[299] = '0';
+  trailer[349] = 'L';
+  trailer[369] = 'D';
+  drive.Put("setup/setup.exe", "image" + trailer);
+
+  TForm1 form;
+  ASSERT_FALSE(form.Ended());
+  // The values the script reader takes from the package's install.dat.
+  {
+    TCachedIniFile script(drive.Host("inputs/install.dat"));
+    form.Meno = script.ReadString("InstalSub", "Meno", "");
+    form.MenoTitul = script.ReadString("InstalSub", "MenoTitul", "").substr(0, 30);
+    form.Pocet = script.ReadString("InstalSub", "Pocet", "0");
+    form.Task4 = script.ReadString("InstalSub", "Task4", "");
+    form.Task10 = script.ReadString("InstalSub", "Task10", "");
+    form.ProgramFiles = {
+        {std::stoi(script.ReadString("InstalSub", "PF0", "")), script.ReadString("InstalSub", "PFM0", "")}};
+    form.PlochaFiles = {
+        {std::stoi(script.ReadString("InstalSub", "PL0", "")), script.ReadString("InstalSub", "PLM0", "")}};
+    EXPECT_EQ(script.ReadString("SuboryProjekt", "0", ""), "Tarvisk");
+    EXPECT_EQ(script.ReadString("SuboryProjekt", "1", ""), "poz\\form2.bmp");
+    EXPECT_EQ(script.ReadString("InstalSub", "DefDir", ""), "Tarvisk\\");
+  }
+  const auto start = static_cast<int32_t>(licence.size()) + 1;
+  const auto size = static_cast<int32_t>(program.size());
+  form.ZaznamProg = {
+      {0, "Tarvisk", start, start + size - 1, ""},
+      {1, "form2.bmp", start + size, start + size + static_cast<int32_t>(picture.size()) - 1, "poz\\"}};
+  form.EntryCount = 2;
+  form.TotalSize = form.ZaznamProg.back().AdrKon;
+  form.Mode = "0";
+  form.SecondLayout = 0;
+  form.TempDir = "C:\\temp\\";
+  form.StartDir = "C:\\work";
+  form.LangCode = "1";
+  form.MsgDone =
+      "In\x9Atal\xE1"
+      "cia bola \xFAspe\x9An\xE1!";
+  std::filesystem::create_directories(drive.Host("Tarvisk"));
+  form.EntryDir = "C:\\Tarvisk\\";
+  form.InstallToDefaultDir();
+
+  EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QString::fromUtf8("Inštalácia bola úspešná!")});
+  EXPECT_EQ(drive.Get("Tarvisk/Tarvisk"), program);
+  EXPECT_EQ(drive.Get("Tarvisk/poz/form2.bmp"), picture);
+  struct stat st {};
+  ASSERT_EQ(::stat(drive.Host("Tarvisk/Tarvisk").c_str(), &st), 0);
+  EXPECT_NE(st.st_mode & S_IXUSR, 0u);
+  EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
+
+  const auto programs =
+      LinkTargetAndDirectory(drive.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
+  const auto desktop = LinkTargetAndDirectory(drive.Host("Desktop/Tarvisk.lnk"));
+  for (const auto& link : {programs, desktop}) {
+    EXPECT_EQ(link.first, "C:\\Tarvisk\\Tarvisk");
+    EXPECT_EQ(link.second, "C:\\Tarvisk\\");
+  }
+  EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"),
+            enginetest::CrLf({"[FROM]",
+                              std::string("ProgramDate=") + enginetest::kFixedMarker,
+                              "ProgramName=Bravik Tarvisk V. 1.3",
+                              "",
+                              "[CopyPrg]",
+                              "Path0=C:\\Tarvisk\\Tarvisk",
+                              "Path1=C:\\Tarvisk\\poz\\form2.bmp",
+                              "",
+                              "[PRF]",
+                              "0=\\Tarvisk.lnk",
+                              "",
+                              "[PRFF]",
+                              "0=Bravik Tarvisk V. 1.3",
+                              "",
+                              "[PRFP]",
+                              "PC=1",
+                              "",
+                              "[PLF]",
+                              "0=\\Tarvisk.lnk",
+                              "",
+                              "[PLFP]",
+                              "PC=1",
+                              "",
+                              "[NewPath]",
+                              "Path1=C:\\Tarvisk\\poz\\",
+                              "",
+                              "[PathCount]",
+                              "Count=1",
+                              "",
+                              "[SUM]",
+                              "All=2",
+                              ""}));
+  InstallEngine::SetClockForTests(nullptr);
+}
+
+}  // namespace
