@@ -11,6 +11,7 @@
 #include "Package.h"
 #include "QtText.h"
 #include "Stream.h"
+#include "TempFiles.h"
 #include "WindowFont.h"
 #include "WindowsFiles.h"
 
@@ -76,11 +77,4 @@ void TForm1::CheckTrailer() {
 
 std::string TForm1::GetTempDir() { return win::GetTempPath(); }
 
-void TForm1::DeleteTempFiles() {
-  const auto remove = [](const std::string& path) {
-    if (win::FileExists(path)) win::DeleteFile(path);
-  };
-  remove(TempDir + Meno + ".dat");
-  if (SecondLayout == 0) remove(TempDir + "install.dat");
-  remove(TempDir + "data.cab.datt");
-}
+void TForm1::DeleteTempFiles() { ::DeleteTempFiles(*this); }

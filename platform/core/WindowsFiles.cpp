@@ -109,6 +109,8 @@ std::unique_ptr<TStream> OpenFile(const std::string& path, FileSystem::StreamMod
   return FileSystem::Default().OpenStream(host, mode);
 }
 
+std::string HostPath(const std::string& path) { return Host(path); }
+
 std::string ExtractFilePath(const std::string& path) {
   const size_t at = path.find_last_of("\\/:");
   return at == std::string::npos ? std::string() : path.substr(0, at + 1);

@@ -44,6 +44,10 @@ bool GetDiskFreeSpace(const std::string& path, uint64_t& freeBytes, uint64_t& to
 // A file stream (TFileStream): throws EInOutError when it cannot be opened.
 std::unique_ptr<TStream> OpenFile(const std::string& path, FileSystem::StreamMode mode);
 
+// The host path (UTF-8) of a Windows path, for code that opens files by
+// host name (the INI engine); empty for a drive that is not mapped.
+std::string HostPath(const std::string& path);
+
 // Path text helpers: the directory part with its closing backslash, and the
 // name after the last backslash (or colon).
 std::string ExtractFilePath(const std::string& path);

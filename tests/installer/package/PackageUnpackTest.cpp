@@ -1,0 +1,162 @@
+// setup's package from end to end without the window: packer-made packages in
+// both layouts and all three modes extract their script, are read, copied and
+// unpacked byte for byte, and leave exactly the temporary files they should.
+#include <gtest/gtest.h>
+
+#include "../SetupTestDrive.h"
+#include "CachedIni.h"
+#include "InstallScript.h"
+#include "Package.h"
+#include "Packer.h"
+#include "Stream.h"
+#include "TempFiles.h"
+#include "Unpack.h"
+#include "WindowsFiles.h"
+
+namespace {
+
+const std::string kScript =
+    "[InstalSub]\r\nMeno=data.cab\r\nMenoTitul=Bravik Tarvisk\r\nNText=Fakturacia\r\nPocet=3\r\n"
+    "WSP=0\r\nWRP=0\r\nTMP=0\r\nDefDir=Tarvisk\\\r\nTask18=0\r\nLic=licencia\r\n\r\n"
+    "[SuboryProjekt]\r\n0=Tarvisk.exe\r\n1=poz\\form2.bmp\r\n2=manual\\obr\\a.gif\r\n\r\n"
+    "[LG]\r\nSK=1\r\n";
+
+std::string Noise(size_t size, unsigned seed) {
+  std::string bytes(size, '\0');
+  for (char& c : bytes) {
+    seed = seed * 1103515245u + 12345u;
+    c = static_cast<char>(seed >> 16);
+  }
+  return bytes;
+}
+
+PackerInput Input(char mode) {
+  PackerInput input;
+  input.script = kScript;
+  input.licence = "Licen\xE8n\xE1 zmluva\r\n";
+  // Large enough for several LZ12 blocks and several copy chunks.
+  input.files = {Noise(70000, 1), std::string(40000, 'A'), ""};
+  input.mode = mode;
+  return input;
+}
+
+struct UnpackRun {
+  SetupState state;
+  std::vector<int> progress;
+};
+
+// The steps of start-up and "Áno": extraction (first layout), script, copy,
+// unpack.
+void Unpack(UnpackRun& run, bool secondLayout) {
+  SetupState& s = run.state;
+  ASSERT_TRUE(ChooseTempDir(s));
+  if (secondLayout) {
+    s.SecondLayout = 1;
+  } else {
+    auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+    ExtractInstallScript(s);
+  }
+  {
+    TCachedIniFile script(win::HostPath(InstallScriptPath(s)));
+    ReadInstallScript(s, script, {});
+  }
+  const UnpackEvents events{{}, [&](int percent) { run.progress.push_back(percent); }};
+  if (s.Mode == "1" || s.Mode == "2") {
+    if (secondLayout) {
+      UnpackFromDataFile(s, events);
+    } else {
+      CopyPackedBlock(s, {});
+      UnpackFromExecutable(s, events);
+    }
+  } else if (!secondLayout) {
+    CopyPackedBlock(s, [&](int percent) { run.progress.push_back(percent); });
+  }
+}
+
+class PackageUnpackTest : public ::testing::TestWithParam<std::tuple<bool, char>> {};
+
+TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
+  const auto [secondLayout, mode] = GetParam();
+  SetupTestDrive drive;
+  const PackerInput input = Input(mode);
+  const Package package = Pack(input);
+  if (secondLayout) {
+    drive.Put("setup/setup.exe", "image without trailer");
+    drive.Put("setup/install.dat", package.script);
+    drive.Put("work/install.dat", package.script);
+    drive.Put("work/data.cab", package.packedBlock);
+  } else {
+    drive.Put("setup/setup.exe", FirstLayout("MZ image", package, mode));
+  }
+  UnpackRun run;
+  Unpack(run, secondLayout);
+  const SetupState& s = run.state;
+  EXPECT_EQ(s.TempDir, "C:\\temp\\");
+  EXPECT_EQ(s.Mode, std::string(1, mode));
+  EXPECT_EQ(s.TotalSize, static_cast<int64_t>(package.unpacked.size()));
+
+  // Which file holds the unpacked data, by layout and mode.
+  std::string unpacked;
+  if (mode != '0') {
+    unpacked = "temp/data.cab.dat";
+  } else {
+    unpacked = secondLayout ? "work/data.cab" : "temp/data.cab.datt";
+  }
+  EXPECT_TRUE(drive.Get(unpacked) == package.unpacked);
+  EXPECT_EQ(drive.Exists("temp/install.dat"), !secondLayout);
+  EXPECT_EQ(drive.Exists("temp/data.cab.datt"), !secondLayout && mode == '0');
+  if (mode != '0' || !secondLayout) {
+    ASSERT_FALSE(run.progress.empty());
+    EXPECT_EQ(run.progress.back(), 100);
+  }
+
+  DeleteTempFiles(s);
+  EXPECT_FALSE(drive.Exists("temp/data.cab.dat"));
+  EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
+  EXPECT_FALSE(drive.Exists("temp/install.dat"));
+  // The second layout's own files stay.
+  EXPECT_EQ(drive.Exists("setup/install.dat"), secondLayout);
+  EXPECT_EQ(drive.Exists("work/data.cab"), secondLayout);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutsAndModes, PackageUnpackTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values('0', '1', '2')));
+
+TEST(PackageTempFolderTest, ATemporaryPathEqualToTheCurrentDirectoryMovesToCTemp) {
+  SetupTestDrive drive;
+  ASSERT_TRUE(win::SetCurrentDirectory("C:\\temp"));
+  SetupState s;
+  ASSERT_TRUE(ChooseTempDir(s));
+  EXPECT_EQ(s.TempDir, "C:\\Temp\\");
+  EXPECT_TRUE(drive.Exists("Temp"));
+  ASSERT_TRUE(win::SetCurrentDirectory("C:\\work"));
+  ASSERT_TRUE(ChooseTempDir(s));
+  EXPECT_EQ(s.TempDir, "C:\\temp\\");
+}
+
+TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk) {
+  for (const size_t length :
+       {size_t{0}, size_t{kCopyBufferSize}, size_t{2 * kCopyBufferSize}, size_t{kCopyBufferSize + 1}}) {
+    SetupTestDrive drive;
+    Package package;
+    package.packedBlock = "BLOCK";
+    package.script = std::string(length, ';');
+    drive.Put("setup/setup.exe", FirstLayout("image", package, '0'));
+    SetupState s;
+    s.Mode = "0";
+    ASSERT_TRUE(ChooseTempDir(s));
+    ExtractInstallScript(s);
+    EXPECT_EQ(drive.Get("temp/install.dat").size(), length);
+    EXPECT_EQ(s.PackStart, 6);
+    EXPECT_EQ(s.PackEnd, 11);
+    TMemoryStream out;
+    std::vector<int64_t> chunks;
+    TMemoryStream in(std::string(length, 'x'));
+    CopyInChunks(in, out, static_cast<int64_t>(length), s,
+                 [&](int64_t done, int64_t) { chunks.push_back(done); });
+    EXPECT_EQ(chunks.size(), (length + kCopyBufferSize - 1) / kCopyBufferSize);
+  }
+}
+
+}  // namespace
