@@ -52,13 +52,6 @@ constexpr QString Header::*kProfileFields[] = {
     &Header::DodavatelMeno, &Header::DodavatelUlica, &Header::DodavatelPSC,  &Header::DodavatelMesto,
     &Header::DodavatelICO,  &Header::DodavatelDIC,   &Header::DodavatelICDIC};
 
-// A text set by the program is kept whole even beyond the edit's limit; the
-// limit holds for typing only.
-void SetProgramText(TEdit* edit, const QString& text, int limit) {
-  edit->SetMaxLength(std::max(limit, static_cast<int>(text.length())));
-  edit->SetText(text);
-}
-
 TEdit* HeaderEdit(const TForm3& f, const issued::HeaderField<QString>& field) {
   return f.findChild<TEdit*>(QLatin1String(field.control));
 }
@@ -162,9 +155,9 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   if (kind == 0) Button7->setVisible(false);
   if (kind == 1 || kind == 2) Button7->setVisible(true);
 
-  SetProgramText(Edit1, record.SectionName, issued::kNumberMaxLength);
+  Edit1->SetProgramText(record.SectionName);
   for (const auto& field : issued::kHeaderFields<QString>)
-    if (field.maxLength > 0) SetProgramText(HeaderEdit(*this, field), record.*field.value, field.maxLength);
+    if (field.maxLength > 0) HeaderEdit(*this, field)->SetProgramText(record.*field.value);
 
   static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"),
                                           QStringLiteral("0308"), QStringLiteral("0498")};
@@ -190,13 +183,13 @@ void TForm3::InitNewInvoice() {
   ComboBox3->setCurrentIndex(0);
   if (Form1) {
     Form1->LoadProfile();
-    SetProgramText(Edit1, Form1->NextInvoiceNumber, issued::kNumberMaxLength);
+    Edit1->SetProgramText(Form1->NextInvoiceNumber);
   }
   for (const auto& field : issued::kHeaderFields<QString>) {
     if (field.value == &Header::DatumVystavenia)
-      SetProgramText(HeaderEdit(*this, field), ToQString(DateTimeToStr(Date())), field.maxLength);
+      HeaderEdit(*this, field)->SetProgramText(ToQString(DateTimeToStr(Date())));
     if (Form1 && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
-      SetProgramText(HeaderEdit(*this, field), Form1->*field.value, field.maxLength);
+      HeaderEdit(*this, field)->SetProgramText(Form1->*field.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);

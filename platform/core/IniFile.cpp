@@ -6,6 +6,7 @@
 
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace {
@@ -118,13 +119,13 @@ void TIniFile::ReadSections(TStringList& names) const {
   }
   if (present) {
     const ParsedFile file = Parse(bytes);
-    size_t used = 0;
+    // A later section of a known name does not count. Names compare by their
+    // lower-case form (SameText's rule), so a long address book stays linear.
+    std::unordered_set<std::string> seen;
     for (const Line& line : file.lines) {
       if (!IsHeader(line.text)) continue;
       const std::string name(HeaderName(line.text));
-      if (names.IndexOf(name) >= 0) continue;  // a later section of a known name does not count
-      if (used + name.size() + 1 > kSectionNamesBuffer) break;
-      used += name.size() + 1;
+      if (!seen.insert(cp1250::LowerCase(name)).second) continue;
       names.Add(name);
     }
   }

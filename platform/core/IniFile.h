@@ -11,9 +11,10 @@
 //   - an entry is key "=" value; the first matching key in its section counts.
 // Reading differs from the engine where the private-profile functions do:
 // blanks around a value and one pair of quotes enclosing it are dropped, a
-// value is cut to 2047 characters, an empty value gives the default, and
-// ReadSections gives only the names that fit into 16384 characters (each
-// name counted with a terminator).
+// value is cut to 2047 characters and an empty value gives the default.
+// ReadSections gives every section name, however long the list: a cut list
+// would hide the companies past the cut from the address book's picker and
+// count.
 //
 // Writing creates the file, appends a missing section at the end (after one
 // empty line, the layout the engine writes) and a missing key at the end of
@@ -38,7 +39,6 @@ class EIniFileException : public std::runtime_error {
 class TIniFile {
  public:
   static constexpr size_t kMaxValueLength = 2047;
-  static constexpr size_t kSectionNamesBuffer = 16384;
 
   explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
 

@@ -119,6 +119,7 @@ void DialogService::ReactivateAfterBox(QWidget* covered) {
 }
 
 int DialogService::ShowModal(TFormBase& form) {
+  if (form.isVisible()) throw EInvalidOperation("Cannot make a visible window modal");
   if (testMode_) {
     std::function<void(TFormBase&)> driver;
     if (!drivers_.empty()) {

@@ -27,6 +27,7 @@
 
 #include <deque>
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -43,6 +44,13 @@ enum TModalResult : int {
   mrIgnore = 5,
   mrYes = 6,
   mrNo = 7,
+};
+
+// An operation the window's state does not allow (showing a visible window
+// modally); the default error handler shows its message.
+class EInvalidOperation : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 enum class TMsgButtons { Ok, OkCancel, YesNo, YesNoCancel };
@@ -78,7 +86,9 @@ class DialogService {
   // The default error handler's box (application title, error icon).
   void ShowError(const QString& text);
 
-  // Shows a window modally and returns its modal result.
+  // Shows a window modally and returns its modal result. A window already
+  // shown (say one opened beside a modal window that has closed since) is
+  // left as it is: EInvalidOperation "Cannot make a visible window modal".
   int ShowModal(TFormBase& form);
   // Shows a window without blocking, or brings it forward when shown.
   void Show(TFormBase& form);

@@ -15,12 +15,27 @@ class Cp1250Validator : public QValidator {
   void fixup(QString& input) const override;
 };
 
-// A one-line edit with the cp1250 rule and an optional length limit
-// (0 = none), named so tests find it with findChild.
+// A one-line edit with the cp1250 rule and a typing limit (0 = none), named
+// so tests find it with findChild.
+//
+// The limit holds for typing and pasting only, as in the edit controls the
+// windows were written for: a text the program sets (a prefill, a pick, a
+// loaded record) is kept whole however long it is, say an IBAN in an
+// account edit of 18. While the text is longer than the limit, typing can
+// shorten it but not lengthen it; once within the limit, the limit holds.
 class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr, const QString& name = {});
-  void SetMaxLength(int maxLength) { setMaxLength(maxLength > 0 ? maxLength : 32767); }
+  void SetMaxLength(int maxLength) { typingLimit_ = maxLength > 0 ? maxLength : 0; }
+  int MaxLength() const { return typingLimit_; }
   QString Text() const { return text(); }
-  void SetText(const QString& text) { setText(text); }
+  // A text set by the program: kept whole, beyond the typing limit too.
+  // (QLineEdit::setText passes the typing limit like a paste.)
+  void SetProgramText(const QString& text);
+  void SetText(const QString& text) { SetProgramText(text); }
+  bool SettingProgramText() const { return settingProgramText_; }
+
+ private:
+  int typingLimit_ = 0;
+  bool settingProgramText_ = false;
 };

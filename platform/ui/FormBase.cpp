@@ -9,8 +9,38 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QWindow>
+
+namespace {
+
+// Whether the window activation being delivered brings the program back
+// from another program. Qt turns the application active before it sends
+// the activation events and reports the new focus window after them, so the
+// flag is raised by the first and lowered by the second.
+bool programReturning = false;
+
+void WatchProgramReturns() {
+  static bool watching = false;
+  if (watching || !qApp) return;
+  watching = true;
+  static bool programLeft = false;
+  QObject::connect(qApp, &QGuiApplication::applicationStateChanged, qApp, [](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+      programReturning = programLeft;
+      programLeft = false;
+    } else {
+      programLeft = true;
+    }
+  });
+  QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
+    if (window) programReturning = false;
+  });
+}
+
+}  // namespace
 
 TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
+  WatchProgramReturns();
   setWindowFlag(Qt::Window, true);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setSizeGripEnabled(false);
@@ -81,13 +111,19 @@ void TFormBase::reject() { done(mrCancel); }
 void TFormBase::accept() { done(mrOk); }
 
 bool TFormBase::event(QEvent* event) {
-  if (event->type() == QEvent::WindowActivate) RunActivation();
+  if (event->type() == QEvent::WindowActivate) {
+    const bool afterShowing = activationAfterShowing_;
+    activationAfterShowing_ = false;
+    if (afterShowing || !programReturning) RunActivation();
+  }
   return QDialog::event(event);
 }
 
 void TFormBase::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  if (!event->spontaneous()) RunGuarded([this] { FormShow(); });
+  if (event->spontaneous()) return;
+  activationAfterShowing_ = true;
+  RunGuarded([this] { FormShow(); });
 }
 
 void TFormBase::paintEvent(QPaintEvent* event) {

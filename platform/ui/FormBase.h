@@ -2,8 +2,11 @@
 // form behaviour the windows are written against:
 //   - client size and caption; border styles;
 //   - hooks FormShow (each showing), FormActivate (each time the window
-//     becomes the active one, also when a modal window or a message box over
-//     it closes), FormPaint (each paint, with a painter on the window),
+//     becomes the active one from another window of the program, also when
+//     a modal window or a message box over it closes; not when the program
+//     itself is brought back from another program, else copying a text from
+//     a browser would rebuild the window; the activation that follows a
+//     showing always runs), FormPaint (each paint, with a painter on the window),
 //     FormCloseQuery / FormClose (closing by any means: Close, a modal
 //     result, the title bar);
 //   - modal and non-modal showing through the DialogService, so tests can
@@ -80,5 +83,6 @@ class TFormBase : public QDialog {
  private:
   bool closing_ = false;
   bool activating_ = false;
+  bool activationAfterShowing_ = false;
   QPointer<QAbstractButton> cancelButton_;
 };

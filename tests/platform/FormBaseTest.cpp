@@ -207,4 +207,63 @@ TEST_F(FormBaseTest, PaintHookRunsWithThePaintEvent) {
   form.Close();
 }
 
+TEST_F(FormBaseTest, ShowingAVisibleWindowModallyIsRefusedAndLeavesItAsItIs) {
+  ProbeForm opener;
+  ProbeForm beside;  // shown non-modally from a modal window that closed since
+  DialogService::Instance().setNextModalDriver([&](TFormBase& shown) {
+    DialogService::Instance().Show(beside);
+    shown.SetModalResult(mrOk);
+  });
+  opener.ShowModal();
+  Settle();
+  ASSERT_TRUE(beside.isVisible());
+  const int shows = beside.shows;
+  // As a menu handler would call it: the default error handler reports it.
+  RunGuarded([&] { beside.ShowModal(); });
+  EXPECT_EQ(DialogService::Instance().Messages(), QStringList{"Cannot make a visible window modal."});
+  EXPECT_TRUE(beside.isVisible());
+  EXPECT_FALSE(beside.isModal());
+  EXPECT_EQ(beside.shows, shows);
+  EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Error);
+  beside.Close();
+}
+
+// The window system's report that the program went to another program and
+// came back (Qt turns the application inactive, then active before it
+// activates the window, and names the focus window after that).
+void LeaveProgram() { emit qApp->applicationStateChanged(Qt::ApplicationInactive); }
+void ReturnToProgram(QWidget& window) {
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&window, &activate);
+  emit qApp->focusWindowChanged(window.windowHandle());
+}
+
+TEST_F(FormBaseTest, ReturningFromAnotherProgramDoesNotRunTheActivation) {
+  ProbeForm form;
+  form.Show();
+  form.activateWindow();
+  Settle();
+  const int before = form.activations;
+  ASSERT_GE(before, 1);
+  LeaveProgram();
+  ReturnToProgram(form);
+  EXPECT_EQ(form.activations, before);
+  // From another window of the program it runs again.
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(&form, &activate);
+  EXPECT_EQ(form.activations, before + 1);
+  form.Close();
+}
+
+TEST_F(FormBaseTest, TheActivationAfterAShowingRunsAlsoOnAReturnFromAnotherProgram) {
+  ProbeForm form;
+  form.winId();
+  LeaveProgram();
+  form.Show();  // shown while the program is in the background
+  ReturnToProgram(form);
+  EXPECT_EQ(form.activations, 1);
+  form.Close();
+}
+
 }  // namespace

@@ -173,22 +173,21 @@ TEST_F(IniFileTest, SectionsInFileOrderClearedFirstDuplicatesOnce) {
   EXPECT_EQ(names[3], "");
 }
 
-TEST_F(IniFileTest, SectionNamesStopAt16384CharactersWithTerminators) {
-  // 163 names of 99 characters take 16300 with their terminators; a name of
-  // 83 fills the buffer exactly (16384), one more character would not fit.
-  for (int extra : {83, 84}) {
-    std::string file;
-    for (int i = 0; i < 163; ++i) {
-      std::string name = std::to_string(1000 + i);
-      name.resize(99, 'n');
-      file += "[" + name + "]\r\nk=v\r\n";
-    }
-    file += "[" + std::string(static_cast<size_t>(extra), 'z') + "]\r\nk=v\r\n[last]\r\nk=v\r\n";
-    Write(file);
-    TStringList names;
-    TIniFile(path_).ReadSections(names);
-    EXPECT_EQ(names.Count(), extra == 83 ? 164 : 163) << extra;
+TEST_F(IniFileTest, SectionNamesAreAllGivenBeyond16384Characters) {
+  // 800 names of 30 characters take 24800 characters with terminators, far
+  // past the 16384 of the private-profile buffer; every name comes back.
+  std::string file;
+  for (int i = 0; i < 800; ++i) {
+    std::string name = "Firma " + std::to_string(1000 + i);
+    name.resize(30, 'n');
+    file += "[" + name + "]\r\nICOFirmy=" + std::to_string(i) + "\r\n";
   }
+  Write(file);
+  TStringList names;
+  TIniFile(path_).ReadSections(names);
+  ASSERT_EQ(names.Count(), 800);
+  EXPECT_EQ(names[0].substr(0, 10), "Firma 1000");
+  EXPECT_EQ(names[799].substr(0, 10), "Firma 1799");
 }
 
 }  // namespace
