@@ -1,13 +1,32 @@
-// Empties the issued- and received-invoice files of the home data folder.
+// Asks before emptying the received- and issued-invoice files of the home
+// data folder ("Vymazať" runs TForm1::ClearInvoiceDatabases and the window
+// stays open; "Zrušiť" closes it). No title-bar buttons. Created at
+// start-up, shown modally, lives for the whole run. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
 
 class TForm41 : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TForm41(QWidget* owner = nullptr);
+
+  QGroupBox* GroupBox1;
+  QLabel* Image1;
+  QLabel* Label1;        // the question
+  QPushButton* Button1;  // "Vymazať"
+  QPushButton* Button2;  // "Zrušiť"
+
+  void Button1Click();
+  void Button2Click() { Close(); }
+
+ protected:
+  void FormPaint(QPainter& canvas) override;
 };
 
 // Created at start-up, lives until the program ends.

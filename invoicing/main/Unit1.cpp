@@ -1,7 +1,9 @@
 #include "main/Unit1.h"
 
 #include "Application.h"
+#include "BackupFiles.h"
 #include "DataFiles.h"
+#include "DialogService.h"
 #include "FormBackground.h"
 #include "FormatSettings.h"
 #include "IniFile.h"
@@ -307,6 +309,11 @@ void TForm1::LoadPrintFont() {
 }
 
 void TForm1::ShowBackupWindow() { Form38->ShowModal(); }
+
+void TForm1::ClearInvoiceDatabases() {
+  backupfiles::ClearInvoiceFiles(QFile::encodeName(HomeDataFolder).toStdString());
+  ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
+}
 
 // ---- menu ----
 void TForm1::Vystavi1Click() { ShowOnDemand(Form3, this); }

@@ -73,6 +73,9 @@ class TForm1 : public TFormBase, public IssuedInvoiceHeader<QString> {
   void LoadPrintFont();
   void FillBankTable();
   void ShowBackupWindow();
+  // Empties the received- and issued-invoice files of the home data folder,
+  // also while a backup is open; nothing else changes.
+  void ClearInvoiceDatabases();
   // Host path of a data file in the current data folder (or in folder).
   std::string DataFilePath(const char* fileName) const;
   static std::string HostPath(const QString& folder, const char* fileName);

@@ -1,21 +1,186 @@
 #include "settings/NastavFakt.h"
 
+#include "Application.h"
+#include "ControlFactory.h"
+#include "DataFiles.h"
+#include "Edit.h"
+#include "IniFile.h"
+#include "QtText.h"
+#include "WindowFont.h"
+#include "main/Unit1.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
 TNastavFakt* NastavFakt = nullptr;
+
+namespace ns = datafiles::nastavsys;
 
 TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("NastavFakt"));
+  setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Nastavenie textov faktúr"));
   SetClientSize(499, 415);
+
+  GroupBox1 = new QGroupBox(this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 8, 483, 116);
+  NewLabel(QStringLiteral("Nastavenie textu faktúry - pred hlavným textom faktúry"), GroupBox1,
+           QRect(12, 14, 459, 16));
+  Edit1 = new TEdit(GroupBox1, QStringLiteral("Edit1"));
+  Edit1->setGeometry(12, 32, 459, 21);
+  Edit1->SetMaxLength(ns::kHlavTextMaxLength);
+  NewLabel(QStringLiteral("Nastavenie textu faktúry - za  hlavným textom faktúry"), GroupBox1,
+           QRect(12, 64, 459, 16));
+  Edit2 = new TEdit(GroupBox1, QStringLiteral("Edit2"));
+  Edit2->setGeometry(12, 82, 459, 21);
+  Edit2->SetMaxLength(ns::kPatTextMaxLength);
+
   CheckBox1 = new QCheckBox(QStringLiteral("povoliť automatické číslovanie faktúr"), this);
-  CheckBox1->setObjectName("CheckBox1");
-  CheckBox1->setGeometry(16, 150, 300, 17);
-  RadioButton1 = new QRadioButton(QStringLiteral("predfaktúru"), this);
-  RadioButton1->setObjectName("RadioButton1");
-  RadioButton1->setGeometry(24, 230, 150, 17);
-  RadioButton2 = new QRadioButton(QStringLiteral("faktúru"), this);
-  RadioButton2->setObjectName("RadioButton2");
-  RadioButton2->setGeometry(24, 250, 150, 17);
-  RadioButton3 = new QRadioButton(QStringLiteral("daňový doklad"), this);
-  RadioButton3->setObjectName("RadioButton3");
-  RadioButton3->setGeometry(24, 270, 150, 17);
+  CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
+  CheckBox1->setGeometry(16, 136, 300, 17);
+  NewLabel(QStringLiteral("Automatické číslovanie fáktúr bude fungovať len ak bude 'číslo faktúry ' číselná "
+                          "hodnota "),
+           this, QRect(34, 156, 457, 16));
+
+  GroupBox3 = new QGroupBox(QStringLiteral("Pri otvorení okna pre novú faktúru nastaviť ako prvú"), this);
+  GroupBox3->setObjectName(QStringLiteral("GroupBox3"));
+  GroupBox3->setGeometry(8, 184, 320, 100);
+  const char* kindNames[] = {"RadioButton1", "RadioButton2", "RadioButton3"};
+  const QString kindTexts[] = {QStringLiteral("predfaktúru"), QStringLiteral("faktúru"),
+                               QStringLiteral("daňový doklad")};
+  QRadioButton** kinds[] = {&RadioButton1, &RadioButton2, &RadioButton3};
+  for (int i = 0; i < 3; ++i) {
+    *kinds[i] = new QRadioButton(kindTexts[i], GroupBox3);
+    (*kinds[i])->setObjectName(QString::fromLatin1(kindNames[i]));
+    (*kinds[i])->setGeometry(16, 24 + i * 24, 200, 17);
+  }
+
+  auto* strip = new QFrame(this);
+  strip->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  strip->setGeometry(8, 296, 483, 34);
+  QLabel* note = NewLabel(QStringLiteral("Nastavenia budú akceptované až po odkliknutí tlačítka 'Nastav'."),
+                          strip, QRect(4, 9, 475, 16));
+  note->setAlignment(Qt::AlignCenter);
+  MakeRedBold(note);
+
+  Button1 = NewButton("Button1", QStringLiteral("Zrušiť"), this, QRect(8, 376, 110, 27));
+  Button2 = NewButton("Button2", QStringLiteral("Nastav "), this, QRect(381, 376, 110, 27));
+  connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
+  connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAutoFillBackground(true);
+  Panel1->setGeometry(110, 140, 280, 120);
+  auto* accepted = new QGroupBox(Panel1);
+  accepted->setGeometry(8, 6, 264, 66);
+  QLabel* acceptedText =
+      NewLabel(QStringLiteral("Nastavenia boli akceptované..."), accepted, QRect(8, 24, 248, 16));
+  acceptedText->setAlignment(Qt::AlignCenter);
+  acceptedText->setFont(note->font());
+  Button3 = NewButton("Button3", QStringLiteral("Zatvoriť"), Panel1, QRect(100, 82, 80, 27));
+  connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
+  Panel1->hide();
+
+  SetBorderStyle(TBorderStyle::SingleNoButtons);
+  CenterOnScreen();
+}
+
+TNastavFakt::Choice TNastavFakt::CurrentChoice() const {
+  Choice choice;
+  choice.numbering = CheckBox1->isChecked();
+  choice.kind = RadioButton1->isChecked()   ? 1
+                : RadioButton2->isChecked() ? 2
+                : RadioButton3->isChecked() ? 3
+                                            : 0;
+  return choice;
+}
+
+void TNastavFakt::PutBack(const Choice& choice) {
+  CheckBox1->setChecked(choice.numbering);
+  QRadioButton* kinds[] = {RadioButton1, RadioButton2, RadioButton3};
+  if (choice.kind > 0) {
+    kinds[choice.kind - 1]->setChecked(true);
+    return;
+  }
+  // None selected: an exclusive group cannot be emptied while exclusive.
+  for (QRadioButton* kind : kinds) {
+    kind->setAutoExclusive(false);
+    kind->setChecked(false);
+    kind->setAutoExclusive(true);
+  }
+}
+
+void TNastavFakt::RefillTexts() {
+  Edit1->SetText(Form1->HlavText);
+  Edit2->SetText(Form1->PatText);
+}
+
+void TNastavFakt::SetEditingEnabled(bool enabled) {
+  for (QWidget* control : std::initializer_list<QWidget*>{Edit1, Edit2, CheckBox1, Button1, Button2,
+                                                          RadioButton1, RadioButton2, RadioButton3})
+    control->setEnabled(enabled);
+}
+
+void TNastavFakt::FormShow() {
+  Panel1->hide();
+  kept_ = CurrentChoice();
+  RefillTexts();
+  const bool numbering = CheckBox1->isChecked();
+  TIniFile(Form1->DataFilePath(datafiles::kNastavSys))
+      .WriteString(ns::kCislovanie, ns::kCislo, numbering ? ns::kNumberingOn : ns::kNumberingOff);
+  Form1->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
+}
+
+void TNastavFakt::ApplySettings() {
+  SetEditingEnabled(false);
+  try {
+    TIniFile ini(Form1->DataFilePath(datafiles::kNastavSys));
+    ini.WriteString(ns::kSys, ns::kHlavText, ToCp1250(Edit1->Text()));
+    ini.WriteString(ns::kSys, ns::kPatText, ToCp1250(Edit2->Text()));
+    ini.WriteString(ns::kCislovanie, ns::kCislo,
+                    CheckBox1->isChecked() ? ns::kNumberingOn : ns::kNumberingOff);
+    const char* kind = RadioButton1->isChecked()   ? datafiles::kind::kProForma
+                       : RadioButton2->isChecked() ? datafiles::kind::kInvoice
+                       : RadioButton3->isChecked() ? datafiles::kind::kTaxDocument
+                                                   : nullptr;
+    if (kind) {
+      ini.WriteString(ns::kFirst, ns::kFirstBox, kind);
+      Form1->FirstBox = QString::fromLatin1(kind);
+    }
+  } catch (const std::exception& error) {
+    // The window has no title-bar buttons: leaving its controls disabled
+    // would leave no way to close it.
+    ShowException(error);
+    SetEditingEnabled(true);
+    return;
+  }
+  Form1->HlavText = Edit1->Text();
+  Form1->PatText = Edit2->Text();
+  kept_ = CurrentChoice();
+  Panel1->show();
+  Panel1->raise();
+}
+
+void TNastavFakt::Button3Click() {
+  Panel1->hide();
+  SetEditingEnabled(true);
+}
+
+void TNastavFakt::FormPaint(QPainter& canvas) {
+  PaintFormBackground(canvas);
+  SetBackgroundBrush(*GroupBox1);
+  SetBackgroundBrush(*GroupBox3);
+}
+
+void TNastavFakt::FormClose() {
+  Panel1->hide();
+  SetEditingEnabled(true);
+  PutBack(kept_);
 }

@@ -1,5 +1,7 @@
 #include "FileSystem.h"
 
+#include "HostFileReplacement.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -219,6 +221,12 @@ class HostFileSystem final : public FileSystem {
   }
 
   bool DeleteFile(const std::string& path) override { return ::unlink(path.c_str()) == 0; }
+
+  bool MakeDirectory(const std::string& path) override { return hostfiles::MakeDirectory(path); }
+  bool SameFile(const std::string& a, const std::string& b) override { return hostfiles::SameFile(a, b); }
+  void ReplaceFilesTogether(const std::vector<FileReplacement>& files) override {
+    hostfiles::ReplaceFilesTogether(files);
+  }
 };
 
 }  // namespace
@@ -231,6 +239,14 @@ void FileSystem::WriteFileAtomicallyInPieces(const std::string& path,
   content.reserve(size);
   for (const auto piece : pieces) content += piece;
   WriteFileAtomically(path, content);
+}
+
+bool FileSystem::MakeDirectory(const std::string&) { return false; }
+
+bool FileSystem::SameFile(const std::string& a, const std::string& b) { return a == b && FileExists(a); }
+
+void FileSystem::ReplaceFilesTogether(const std::vector<FileReplacement>& files) {
+  for (const FileReplacement& file : files) WriteFileAtomically(file.path, file.content);
 }
 
 FileSystem* FileSystem::override_ = nullptr;

@@ -76,6 +76,29 @@ class FileSystem {
   // Free bytes for this user and capacity of the volume holding path.
   virtual bool DiskSpace(const std::string& path, uint64_t& freeBytes, uint64_t& totalBytes);
 
+  // ---- directories and several files at once (backups) ----
+
+  // Creates one directory whose parent exists; no parents are made. False
+  // when it exists already or cannot be created. The default creates none.
+  virtual bool MakeDirectory(const std::string& path);
+
+  // True when both paths name one existing file (same device and inode),
+  // however they are spelled: another spelling or a link counts. The
+  // default compares the texts.
+  virtual bool SameFile(const std::string& a, const std::string& b);
+
+  // Replaces several files as one step: every content goes to a temporary
+  // file beside its target first, and the temporaries are renamed over their
+  // targets only when all are written and every target can be replaced. On
+  // a failure before the renames every temporary is removed, no target has
+  // changed and EInOutError names the file that failed. The default, for
+  // file systems that cannot stage files, writes them one by one.
+  struct FileReplacement {
+    std::string path;
+    std::string content;
+  };
+  virtual void ReplaceFilesTogether(const std::vector<FileReplacement>& files);
+
   // The host file system unless a test installed another.
   static FileSystem& Default();
 

@@ -7,18 +7,21 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "FileSystem.h"
 
 class MemoryFileSystem : public FileSystem {
  public:
   std::map<std::string, std::string> files;
-  std::set<std::string> unreadable;  // exist, but reading them fails
-  bool failWrites = false;           // every write fails as on a full disk
-  int writes = 0;                    // successful whole-file writes
+  std::set<std::string> unreadable;     // exist, but reading them fails
+  bool failWrites = false;              // every write fails as on a full disk
+  std::set<std::string> failingWrites;  // writes of these files fail
+  std::set<std::string> directories;    // the folders that exist (none by default)
+  int writes = 0;                       // successful whole-file writes
 
   bool FileExists(const std::string& path) override { return files.count(path) > 0; }
-  bool DirectoryExists(const std::string&) override { return false; }
+  bool DirectoryExists(const std::string& path) override { return directories.count(path) > 0; }
 
   std::string ReadFile(const std::string& path) override {
     const auto it = files.find(path);
@@ -27,9 +30,22 @@ class MemoryFileSystem : public FileSystem {
   }
 
   void WriteFileAtomically(const std::string& path, const std::string& content) override {
-    if (failWrites) throw EInOutError("Cannot write file " + path + ": No space left on device");
+    CheckWritable(path);
     files[path] = content;
     times_[path] = ++writes;
+  }
+
+  bool MakeDirectory(const std::string& path) override {
+    return !files.count(path) && directories.insert(path).second;
+  }
+
+  // All or nothing: a failing file leaves every file as it was.
+  void ReplaceFilesTogether(const std::vector<FileReplacement>& replacements) override {
+    for (const FileReplacement& r : replacements) CheckWritable(r.path);
+    for (const FileReplacement& r : replacements) {
+      files[r.path] = r.content;
+      times_[r.path] = ++writes;
+    }
   }
 
   // The number of the write that last replaced the file (0 when put in directly).
@@ -45,5 +61,10 @@ class MemoryFileSystem : public FileSystem {
   }
 
  private:
+  void CheckWritable(const std::string& path) const {
+    if (failWrites || failingWrites.count(path))
+      throw EInOutError("Cannot write file " + path + ": No space left on device");
+  }
+
   std::map<std::string, int64_t> times_;
 };

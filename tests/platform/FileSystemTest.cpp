@@ -189,6 +189,70 @@ TEST_F(FileSystemTest, ReadOnlyFileIsNotReplaced) {
   std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
+TEST_F(FileSystemTest, CreatesOneLevelOfDirectoryOnly) {
+  auto& fs = FileSystem::Default();
+  EXPECT_TRUE(fs.MakeDirectory(Path("sub")));
+  EXPECT_TRUE(fs.DirectoryExists(Path("sub")));
+  EXPECT_FALSE(fs.MakeDirectory(Path("sub")));  // exists already
+  EXPECT_FALSE(fs.MakeDirectory(Path("missing/sub")));
+  EXPECT_FALSE(fs.DirectoryExists(Path("missing")));
+}
+
+TEST_F(FileSystemTest, SameFileSeesThroughSpellingsAndLinks) {
+  auto& fs = FileSystem::Default();
+  fs.WriteFileAtomically(Path("a.cbi"), "x");
+  fs.WriteFileAtomically(Path("b.cbi"), "x");
+  std::filesystem::create_directory(dir_ / "sub");
+  std::filesystem::create_symlink(Path("a.cbi"), Path("link.cbi"));
+  std::filesystem::create_hard_link(Path("a.cbi"), Path("hard.cbi"));
+  EXPECT_TRUE(fs.SameFile(Path("a.cbi"), Path("sub/../a.cbi")));
+  EXPECT_TRUE(fs.SameFile(Path("a.cbi"), Path("link.cbi")));
+  EXPECT_TRUE(fs.SameFile(Path("hard.cbi"), Path("a.cbi")));
+  EXPECT_FALSE(fs.SameFile(Path("a.cbi"), Path("b.cbi")));  // same bytes, other file
+  EXPECT_FALSE(fs.SameFile(Path("a.cbi"), Path("absent.cbi")));
+}
+
+TEST_F(FileSystemTest, ReplacesSeveralFilesTogether) {
+  auto& fs = FileSystem::Default();
+  fs.WriteFileAtomically(Path("1"), "old1");
+  std::filesystem::create_symlink(Path("target"), Path("2"));
+  fs.WriteFileAtomically(Path("target"), "old2");
+  fs.ReplaceFilesTogether({{Path("1"), "new1"}, {Path("2"), "new2"}, {Path("3"), "new3"}});
+  EXPECT_EQ(fs.ReadFile(Path("1")), "new1");
+  EXPECT_EQ(fs.ReadFile(Path("3")), "new3");
+  // A link is written through: it stays a link to the replaced target.
+  EXPECT_TRUE(std::filesystem::is_symlink(Path("2")));
+  EXPECT_EQ(fs.ReadFile(Path("target")), "new2");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 4);
+}
+
+// A target that cannot be replaced (read-only, or a folder where a file is
+// to go) fails the whole replacement before any rename, naming that file.
+TEST_F(FileSystemTest, ReplacementOfSeveralFilesFailingAtOneChangesNone) {
+  auto& fs = FileSystem::Default();
+  for (const char* name : {"1", "2", "3", "4", "5"})
+    fs.WriteFileAtomically(Path(name), std::string("old") + name);
+  std::filesystem::permissions(Path("4"), std::filesystem::perms::owner_read);
+  std::filesystem::create_directory(dir_ / "6");
+  for (const std::string bad : {"4", "6"}) {
+    SCOPED_TRACE(bad);
+    std::vector<FileSystem::FileReplacement> files;
+    for (const char* name : {"1", "2", "3"}) files.push_back({Path(name), "new"});
+    files.push_back({Path(bad), "new"});
+    files.push_back({Path("5"), "new"});
+    try {
+      fs.ReplaceFilesTogether(files);
+      FAIL() << "expected EInOutError";
+    } catch (const EInOutError& e) {
+      EXPECT_NE(std::string(e.what()).find(Path(bad)), std::string::npos) << e.what();
+    }
+    for (const char* name : {"1", "2", "3", "5"})
+      EXPECT_EQ(fs.ReadFile(Path(name)), std::string("old") + name);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 6);  // no temporaries left
+  }
+  std::filesystem::permissions(Path("4"), std::filesystem::perms::owner_all);
+}
+
 class CountingFileSystem : public FileSystem {
  public:
   bool FileExists(const std::string& p) override { return Host().FileExists(p); }

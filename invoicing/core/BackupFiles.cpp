@@ -1,0 +1,92 @@
+#include "BackupFiles.h"
+
+#include "DataFiles.h"
+#include "FileSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace backupfiles {
+
+namespace df = datafiles;
+
+const std::array<const char*, 7> kCompletenessOrder = {
+    df::kVydaneFakt, df::kPrijateFakt, df::kUcty, df::kNastav, df::kNastavSys, df::kZaldat, df::kAdresar};
+const std::array<const char*, 6> kRestoreOrder = {df::kVydaneFakt, df::kPrijateFakt, df::kAdresar,
+                                                  df::kUcty,       df::kNastav,      df::kNastavSys};
+
+std::string CopyLines(std::string_view source) {
+  constexpr char kEndOfText = 26;
+  const size_t end = std::min(source.find(kEndOfText), source.size());
+  std::string out;
+  out.reserve(end + end / 16 + 2);
+  size_t pos = 0;
+  do {
+    size_t cr = source.find('\r', pos);
+    if (cr > end) cr = end;
+    out.append(source.data() + pos, cr - pos);
+    out += "\r\n";
+    pos = cr;
+    if (pos < end) {
+      ++pos;                                        // the CR
+      if (pos < end && source[pos] == '\n') ++pos;  // its LF
+    }
+  } while (pos < end);
+  return out;
+}
+
+std::string FileInDirectory(const std::string& directory, const std::string& name) {
+  if (!directory.empty() && directory.back() == '/') return directory + name;
+  return directory + "/" + name;
+}
+
+bool IsCompleteBackup(const std::string& directory) {
+  FileSystem& fs = FileSystem::Default();
+  for (const char* name : kCompletenessOrder)
+    if (!fs.FileExists(FileInDirectory(directory, name))) return false;
+  return true;
+}
+
+namespace {
+
+// The host would let a copy truncate its own source; the original failed it
+// on the share lock of the open source instead.
+void RefuseSameFile(const std::string& source, const std::string& destination) {
+  if (FileSystem::Default().SameFile(source, destination))
+    throw EInOutError("Cannot create file " + destination + ": it is the file being copied");
+}
+
+}  // namespace
+
+void BackUpFile(const std::string& dataFolder, const std::string& backupDirectory, const char* name) {
+  FileSystem& fs = FileSystem::Default();
+  const std::string source = FileInDirectory(dataFolder, name);
+  const std::string destination = FileInDirectory(backupDirectory, name);
+  if (!fs.FileExists(source)) {
+    fs.WriteFileAtomically(destination, std::string());
+    return;
+  }
+  RefuseSameFile(source, destination);
+  fs.WriteFileAtomically(destination, CopyLines(fs.ReadFile(source)));
+}
+
+void RestoreDataFiles(const std::string& backupDirectory, const std::string& dataFolder) {
+  FileSystem& fs = FileSystem::Default();
+  std::vector<FileSystem::FileReplacement> copies;
+  copies.reserve(kRestoreOrder.size());
+  for (const char* name : kRestoreOrder) {
+    const std::string source = FileInDirectory(backupDirectory, name);
+    const std::string destination = FileInDirectory(dataFolder, name);
+    RefuseSameFile(source, destination);
+    copies.push_back({destination, CopyLines(fs.ReadFile(source))});
+  }
+  fs.ReplaceFilesTogether(copies);
+}
+
+void ClearInvoiceFiles(const std::string& folder) {
+  FileSystem& fs = FileSystem::Default();
+  fs.WriteFileAtomically(FileInDirectory(folder, df::kPrijateFakt), std::string());
+  fs.WriteFileAtomically(FileInDirectory(folder, df::kVydaneFakt), std::string());
+}
+
+}  // namespace backupfiles
