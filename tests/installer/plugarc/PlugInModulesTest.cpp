@@ -14,17 +14,6 @@ using namespace plugarc_test;
 
 namespace {
 
-// The names the modules had when the program started, before any test.
-std::vector<std::string> modulesAtStartup;
-class StartupSnapshot : public testing::Environment {
- public:
-  void SetUp() override {
-    for (const TPlugArcModule& module : PlugArc::Modules()) modulesAtStartup.push_back(module.DllName);
-  }
-};
-[[maybe_unused]] testing::Environment* const startupSnapshot =
-    testing::AddGlobalTestEnvironment(new StartupSnapshot);
-
 bool IsLoaded(const char* path) {
   void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
   if (handle != nullptr) dlclose(handle);
