@@ -157,7 +157,9 @@ TEST_F(IniFileTest, FailedWritesRaiseUnableToWriteAndKeepTheFile) {
     scope.reset();
     EXPECT_EQ(Read(), old);
     EXPECT_FALSE(fs::exists(dir_ / "no"));
-    if (c.readOnly) EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, kReadOnly);
+    if (c.readOnly) {
+      EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, kReadOnly);
+    }
   }
   // Writable again, the same write goes through.
   fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
