@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "PlugArc.h"
 #include "PlugArcStream.h"
 
 namespace {
@@ -140,4 +141,11 @@ BENCHMARK(BM_PlugArcStreamVersusBzip2Tool)->UseManualTime()->Iterations(5)->Unit
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  PlugArc::ScopedStartupModules modules;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "BZipStream.h"
+#include "PlugArc.h"
 #include "PlugArcStream.h"
 
 namespace {
@@ -59,6 +60,13 @@ Outcome Decode(const std::string& packed, int32_t piece, int32_t step) {
 }
 
 }  // namespace
+
+// The built-in module, registered once before the first input as setup's
+// start-up registers it.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  PlugArc::RegisterBuiltinModule();
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (size < 2) return 0;

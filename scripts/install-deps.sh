@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ clang libclang-rt-14-dev
+  cmake ninja-build g++ clang libclang-rt-14-dev clang-format
   qt6-base-dev libqt6printsupport6 libgl-dev
   libbz2-dev bzip2
   libgtest-dev libgmock-dev libbenchmark-dev

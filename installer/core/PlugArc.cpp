@@ -26,14 +26,6 @@ void FillOptions(TStringList& options, const char* optionList) {
   for (const char* name = optionList; *name != '\0'; name += std::strlen(name) + 1) options.Add(name);
 }
 
-// The module list lives from program start to program exit, like the unit it
-// stands for: filled before main, released after it.
-struct ModuleStartup {
-  ModuleStartup() { PlugArc::RegisterStartupModules(); }
-  ~ModuleStartup() { PlugArc::UnloadModules(); }
-};
-const ModuleStartup moduleStartup;
-
 }  // namespace
 
 namespace PlugArc {

@@ -49,6 +49,17 @@ void RegisterStartupModules();
 // Releases every plug-in library and option list and empties the list.
 void UnloadModules();
 
+// The start-up registration for the object's lifetime: setup's main, and the
+// main of a test, tool or benchmark that decodes PlugArc streams, hold one
+// while they run, so nothing loads libraries before main or after it.
+class ScopedStartupModules {
+ public:
+  ScopedStartupModules() { RegisterStartupModules(); }
+  ~ScopedStartupModules() { UnloadModules(); }
+  ScopedStartupModules(const ScopedStartupModules&) = delete;
+  ScopedStartupModules& operator=(const ScopedStartupModules&) = delete;
+};
+
 // Index of the first module whose signature equals the 8 bytes, or -1.
 int FindModule(const char* signature);
 

@@ -118,6 +118,8 @@ int32_t TPlugArcDecompressStream::ReadFromWorker(char* buffer, int32_t count) {
     buffer += got;
     result += static_cast<int32_t>(got);
     count -= static_cast<int32_t>(got);
+    // The rest of the time slice goes to the worker, so it refills the pipe
+    // before the next read asks for more instead of that read waiting.
     std::this_thread::yield();
   }
   return result;

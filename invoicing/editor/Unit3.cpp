@@ -3,6 +3,7 @@
 #include "editor/Unit3.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "Edit.h"
 #include "IssuedInvoiceFields.h"
 #include "QtText.h"
@@ -53,14 +54,6 @@ class TypingLengthValidator : public Cp1250Validator {
   qsizetype acceptedLength_ = 0;
 };
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, int x, int y) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(QLatin1String(name));
-  label->move(x, y);
-  label->adjustSize();
-  return label;
-}
-
 // The typing limit of an edit: the number's, or the one of the document
 // value it edits.
 int EditMaxLength(const char* name) {
@@ -110,20 +103,12 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& g
   return button;
 }
 
+// The editor's buttons are 23 pixels high, and none turns into the default
+// button when it takes the focus.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int width) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
+  QPushButton* button = ::MakeButton(parent, name, caption, QRect(x, y, width, 23));
   button->setAutoDefault(false);
-  button->setGeometry(x, y, width, 23);
   return button;
-}
-
-QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& caption, int x, int y, int width,
-                        int height) {
-  auto* box = new QGroupBox(caption, parent);
-  box->setObjectName(QLatin1String(name));
-  box->setGeometry(x, y, width, height);
-  return box;
 }
 
 }  // namespace
@@ -150,7 +135,7 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm3::BuildTopBar() {
-  GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, 4, 2, 611, 30);
+  GroupBox4 = MakeGroupBox(this, "GroupBox4", {}, QRect(4, 2, 611, 30));
   Label7 = MakeLabel(GroupBox4, "Label7", QStringLiteral("Druh faktúry:"), 8, 9);
   ComboBox1 =
       MakeComboBox(GroupBox4, "ComboBox1", ToQStrings(datafiles::kind::kKindTexts), false, 84, 5, 120);
@@ -160,7 +145,7 @@ void TForm3::BuildTopBar() {
 }
 
 void TForm3::BuildSupplier() {
-  GroupBox2 = MakeGroupBox(this, "GroupBox2", QStringLiteral("  Dodávateľ:  "), 4, 34, 304, 136);
+  GroupBox2 = MakeGroupBox(this, "GroupBox2", QStringLiteral("  Dodávateľ:  "), QRect(4, 34, 304, 136));
   Edit10 = MakeEdit(GroupBox2, "Edit10", QStringLiteral("Meno dodávateľa"), 6, 14, 292);
   Edit10->setToolTip(Edit10->text());  // the one edit that shows its hint
   Edit14 = MakeEdit(GroupBox2, "Edit14", QStringLiteral("Ulica"), 6, 34, 292);
@@ -176,7 +161,7 @@ void TForm3::BuildSupplier() {
 }
 
 void TForm3::BuildCustomer() {
-  GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("  Odberateľ:  "), 311, 34, 304, 136);
+  GroupBox1 = MakeGroupBox(this, "GroupBox1", QStringLiteral("  Odberateľ:  "), QRect(311, 34, 304, 136));
   Edit2 = MakeEdit(GroupBox1, "Edit2", QStringLiteral("Meno odberateľa"), 6, 14, 292);
   Edit3 = MakeEdit(GroupBox1, "Edit3", QStringLiteral("Ulica"), 6, 34, 292);
   Edit5 = MakeEdit(GroupBox1, "Edit5", QStringLiteral("PSČ"), 6, 54, 60);
@@ -191,8 +176,8 @@ void TForm3::BuildCustomer() {
 }
 
 void TForm3::BuildTerms() {
-  GroupBox3 =
-      MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "), 4, 172, 304, 102);
+  GroupBox3 = MakeGroupBox(this, "GroupBox3", QStringLiteral("  Dodacie a platobné podmienky:  "),
+                           QRect(4, 172, 304, 102));
   Label6 = MakeLabel(GroupBox3, "Label6", QStringLiteral("Forma úhrady:"), 6, 19);
   ComboBox3 =
       MakeComboBox(GroupBox3, "ComboBox3", ToQStrings(datafiles::issued::kPaymentForms), false, 132, 15, 166);
@@ -203,7 +188,7 @@ void TForm3::BuildTerms() {
   Label5 = MakeLabel(GroupBox3, "Label5", QStringLiteral("Dátum zdan. plnenia:"), 6, 82);
   Edit13 = MakeEdit(GroupBox3, "Edit13", {}, 132, 79, 110);
 
-  GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, 311, 196, 304, 78);
+  GroupBox7 = MakeGroupBox(this, "GroupBox7", {}, QRect(311, 196, 304, 78));
   Label2 = MakeLabel(GroupBox7, "Label2", QStringLiteral("Konšt. symbol:"), 6, 14);
   ComboBox2 = MakeComboBox(
       GroupBox7, "ComboBox2",
@@ -234,7 +219,7 @@ void TForm3::BuildGrid() {
   StringGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   StringGrid1->SetSelectCellEvents(true);
 
-  GroupBox5 = MakeGroupBox(this, "GroupBox5", {}, 574, 278, 41, 82);
+  GroupBox5 = MakeGroupBox(this, "GroupBox5", {}, QRect(574, 278, 41, 82));
   SpeedButton1 = MakeSpeedButton(GroupBox5, "SpeedButton1", QStringLiteral("±"), QStringLiteral("Kalkulačka"),
                                  8, 6, 25, 23);
   SpeedButton2 = MakeSpeedButton(GroupBox5, "SpeedButton2", QStringLiteral("31"), QStringLiteral("Kalendár"),

@@ -1,6 +1,7 @@
 #include "recording/Unit11.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "WindowFont.h"
 #include "main/Unit1.h"
 #include "recording/Unit13.h"
@@ -18,27 +19,12 @@ TForm11::TForm11(QWidget* owner) : TFormBase(owner) {
   SetCaption(QString());
   SetClientSize(264, 173);
 
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(8, 4, 248, 125);
-
-  Image1 = new QLabel(GroupBox1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(92, 12, 64, 64);
-  Image1->setAlignment(Qt::AlignCenter);
-  Image1->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(48, 48));
-
-  Label1 = new QLabel(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."), GroupBox1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(4, 88, 240, 20);
-  Label1->setAlignment(Qt::AlignCenter);
-  QFont bold = Label1->font();
-  bold.setBold(true);
-  Label1->setFont(bold);
-
-  Button1 = new QPushButton(QStringLiteral("Ok"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(94, 139, 75, 25);
+  GroupBox1 = MakeGroupBox(this, "GroupBox1", QString(), QRect(8, 4, 248, 125));
+  Image1 = MakeImage(GroupBox1, "Image1", QRect(92, 12, 64, 64), QStyle::SP_DialogApplyButton, 48);
+  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."),
+                     QRect(4, 88, 240, 20), Qt::AlignCenter);
+  SetBold(*Label1);
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), QRect(94, 139, 75, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
   SetBorderStyle(TBorderStyle::Single);

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "CachedIni.h"
+#include "Controls.h"
 #include "DataFiles.h"
 #include "IssuedInvoiceRecord.h"
 #include "QtText.h"
@@ -19,16 +20,10 @@ TForm13* Form13 = nullptr;
 
 namespace {
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& box, bool bold) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(QString::fromLatin1(name));
-  label->setGeometry(box);
-  label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-  if (bold) {
-    QFont font = label->font();
-    font.setBold(true);
-    label->setFont(font);
-  }
+QLabel* MakeCentredLabel(QWidget* parent, const char* name, const QString& text, const QRect& box,
+                         bool bold) {
+  QLabel* label = MakeLabel(parent, name, text, box, Qt::AlignHCenter | Qt::AlignVCenter);
+  if (bold) SetBold(*label);
   return label;
 }
 
@@ -40,29 +35,23 @@ TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   SetCaption(QStringLiteral("Zaevidovanie faktúry"));
   SetClientSize(259, 189);
 
-  GroupBox1 = new QGroupBox(this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(8, 4, 243, 145);
+  GroupBox1 = MakeGroupBox(this, "GroupBox1", QString(), QRect(8, 4, 243, 145));
 
-  Label1 = MakeLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."), QRect(4, 12, 235, 16),
-                     true);
-  Label2 = MakeLabel(GroupBox1, "Label2", QString(), QRect(56, 32, 130, 20), true);
+  Label1 = MakeCentredLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."),
+                            QRect(4, 12, 235, 16), true);
+  Label2 = MakeCentredLabel(GroupBox1, "Label2", QString(), QRect(56, 32, 130, 20), true);
   QPalette numberColours = Label2->palette();
   numberColours.setColor(QPalette::WindowText, Qt::blue);
   numberColours.setColor(QPalette::Window, Qt::white);
   Label2->setPalette(numberColours);
   Label2->setAutoFillBackground(true);
-  Label3 =
-      MakeLabel(GroupBox1, "Label3", QStringLiteral("môže byť zaevidovaná..."), QRect(4, 58, 235, 16), true);
-  Label4 = MakeLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
-  Label5 = MakeLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
+  Label3 = MakeCentredLabel(GroupBox1, "Label3", QStringLiteral("môže byť zaevidovaná..."),
+                            QRect(4, 58, 235, 16), true);
+  Label4 = MakeCentredLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
+  Label5 = MakeCentredLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
 
-  Button2 = new QPushButton(QStringLiteral("Zrušiť evidenciu"), this);
-  Button2->setObjectName(QStringLiteral("Button2"));
-  Button2->setGeometry(16, 156, 105, 25);
-  Button1 = new QPushButton(QStringLiteral("Zaevidovať"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(138, 156, 105, 25);
+  Button2 = MakeButton(this, "Button2", QStringLiteral("Zrušiť evidenciu"), QRect(16, 156, 105, 25));
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(138, 156, 105, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
 

@@ -1,6 +1,7 @@
 #include "small/Unit19.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "WindowFont.h"
 #include "main/Unit1.h"
 #include "small/SmallTexts.h"
@@ -16,19 +17,13 @@ TForm19::TForm19(QWidget* owner) : TFormBase(owner) {
   SetCaption(QStringLiteral("Manuál"));
   SetClientSize(536, 349);
 
-  Memo1 = new QPlainTextEdit(this);
-  Memo1->setObjectName(QStringLiteral("Memo1"));
-  Memo1->setGeometry(8, 8, 521, 305);
+  Memo1 = MakeMemo(this, "Memo1", QRect(8, 8, 521, 305), QString::fromUtf8(ManualText()));
   Memo1->setReadOnly(true);
   // Lines are wrapped in the text itself; the memo scrolls both ways.
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Memo1->setPlainText(QString::fromUtf8(ManualText()));
 
-  Button1 = new QPushButton(QStringLiteral("Ok"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(231, 318, 75, 25);
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), QRect(231, 318, 75, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
   // Unlike the other small windows it can be minimised.

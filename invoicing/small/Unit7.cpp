@@ -1,6 +1,7 @@
 #include "small/Unit7.h"
 
 #include "Application.h"
+#include "Controls.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
@@ -43,22 +44,11 @@ TForm7::TForm7(QWidget* owner) : TFormBase(owner) {
   colours.setColor(QPalette::Window, QApplication::palette("QMenu").color(QPalette::Window));
   setPalette(colours);
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(97, 4, 105, 105);
-  Image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(64, 64));
-
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  QFont labelFont = Label1->font();
-  labelFont.setPointSize(10);
-  Label1->setFont(labelFont);
-  Label1->move(70, 80);
-
-  Button1 = new QPushButton(QStringLiteral("Ok"), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(112, 118, 75, 25);
+  Image1 = MakeImage(this, "Image1", QRect(97, 4, 105, 105), QStyle::SP_MessageBoxCritical, 64,
+                     Qt::AlignHCenter | Qt::AlignTop);
+  Label1 = MakeLabel(this, "Label1", QString(), 70, 80);
+  SetPointSize(*Label1, 10);
+  Button1 = MakeButton(this, "Button1", QStringLiteral("Ok"), QRect(112, 118, 75, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 }
 

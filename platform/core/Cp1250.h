@@ -3,7 +3,8 @@
 // and the case-insensitive comparison the data files rely on.
 //
 // Text inside the programs' non-GUI code is a std::string of cp1250 bytes; Qt
-// code converts at its boundary with ToUnicode / FromUnicode. Comparison
+// code converts at its boundary with ToQString / ToCp1250 (QtText.h), which
+// build on the conversions here. Comparison
 // "ignoring case" follows cp1250 letters: "Č" equals "č", "c" does not equal "č".
 #pragma once
 

@@ -98,7 +98,7 @@ int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& t
       answer = answers_.front();
       answers_.pop_front();
     }
-    log_.push_back({kind, caption, text, answer});
+    AddToLog({kind, caption, text, answer});
     ReactivateAfterBox(covered);
     return answer;
   }
@@ -107,7 +107,7 @@ int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& t
     QMessageBox box(ToIcon(icon), caption, text, ToStandard(buttons), covered);
     answer = FromStandard(box.exec());
   }
-  log_.push_back({kind, caption, text, answer});
+  AddToLog({kind, caption, text, answer});
   if (coveredWindow && coveredWindow->isVisible()) coveredWindow->activateWindow();
   return answer;
 }
@@ -138,8 +138,7 @@ int DialogService::ShowModal(TFormBase& form) {
   QPointer<QWidget> covered = QApplication::activeWindow();
   form.setModal(true);
   const int result = form.exec();
-  log_.push_back(
-      {Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
+  AddToLog({Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
   // The window the modal one covered becomes active again (its activation
   // hook runs). Window managers do this on their own; a headless platform
   // does not, so ask for it explicitly: it is a no-op when already active.
@@ -148,7 +147,7 @@ int DialogService::ShowModal(TFormBase& form) {
 }
 
 void DialogService::Show(TFormBase& form) {
-  log_.push_back({Kind::Show, form.objectName(), QString::fromLatin1(form.metaObject()->className()), 0});
+  AddToLog({Kind::Show, form.objectName(), QString::fromLatin1(form.metaObject()->className()), 0});
   form.setModal(false);
   // A window shown from inside a modal window must stay usable beside it, as
   // the calculator and the calendar over the invoice editor are. Qt blocks
@@ -184,7 +183,7 @@ bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions&
     chosen =
         QFileDialog::getSaveFileName(parent, options.title, start, options.filter, nullptr, dialogOptions);
   }
-  log_.push_back({Kind::SaveDialog, options.title, chosen, chosen.isEmpty() ? mrCancel : mrOk});
+  AddToLog({Kind::SaveDialog, options.title, chosen, chosen.isEmpty() ? mrCancel : mrOk});
   if (chosen.isEmpty()) return false;
   if (!options.defaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
     chosen += "." + options.defaultExt;
@@ -204,7 +203,7 @@ bool DialogService::ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAnd
   } else {
     chosen = QFontDialog::getFont(&ok, font, parent);
   }
-  log_.push_back({Kind::FontDialog, QString(), ok ? chosen.family() : QString(), ok ? mrOk : mrCancel});
+  AddToLog({Kind::FontDialog, QString(), ok ? chosen.family() : QString(), ok ? mrOk : mrCancel});
   if (!ok) return false;
   if (sizeAndStyle) {
     font = chosen;

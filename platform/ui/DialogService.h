@@ -14,7 +14,8 @@
 //                       expected to close the window; a modal window with no
 //                       driver is closed with mrCancel once it has shown
 //
-// Every request is logged, so a test can check what was shown and how.
+// In test mode every request is logged, so a test can check what was shown
+// and how; a running program keeps no log (it would grow for the whole run).
 // In test mode a closed message box re-runs the activation hook of the
 // window it covered at once, as the real window system does; after a modal
 // window closes, the window it covered is activated again through the event
@@ -122,6 +123,9 @@ class DialogService {
  private:
   int AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons, TMsgIcon icon);
   void ReactivateAfterBox(QWidget* covered);
+  void AddToLog(Record record) {
+    if (testMode_) log_.push_back(std::move(record));
+  }
 
   bool testMode_ = false;
   std::deque<int> answers_;

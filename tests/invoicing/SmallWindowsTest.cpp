@@ -219,8 +219,10 @@ TEST_F(SmallWindowsTest, ErrorBoxHasTheColourOfMenus) {
   EXPECT_EQ(box.palette().color(QPalette::Window), QColor(0x12, 0x34, 0x56));
 }
 
-TEST_F(SmallWindowsTest, VatCheckWindowIsBuiltButNothingOpensIt) {
-  EXPECT_EQ(KontrolaDPH->Caption(), QStringLiteral("Kontrola DPH"));
+// Nothing in the program opens the VAT check window; shown, it holds only its
+// placeholder text and "Ok" closes it. (Its caption is checked with the
+// other windows' frames.)
+TEST_F(SmallWindowsTest, VatCheckWindowShowsItsPlaceholderAndOkClosesIt) {
   EXPECT_EQ(KontrolaDPH->Label1->text(), QStringLiteral("Label1"));
   EXPECT_FALSE(KontrolaDPH->isVisible());
   KontrolaDPH->Show();

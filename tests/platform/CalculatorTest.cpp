@@ -66,7 +66,37 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyCase{"1/3=", "0,33333333333333"},  // fifteen significant digits
                       KeyCase{"12,5*4=+1=", "51"},          // goes on from a result
                       KeyCase{"12,5*4=3", "3"},             // a digit after "=" starts a new number
-                      KeyCase{"1234567890123456789", "123456789012345"}));
+                      KeyCase{"1234567890123456789", "123456789012345"}),
+    // Names from the keys, so a run lists the same test names every time:
+    // "12,5*4=" becomes "12c5times4eq".
+    [](const ::testing::TestParamInfo<KeyCase>& info) {
+      std::string name;
+      for (const char* key = info.param.keys; *key != '\0'; ++key) {
+        switch (*key) {
+          case '+':
+            name += "plus";
+            break;
+          case '-':
+            name += "minus";
+            break;
+          case '*':
+            name += "times";
+            break;
+          case '/':
+            name += "by";
+            break;
+          case '=':
+            name += "eq";
+            break;
+          case ',':
+            name += "c";
+            break;
+          default:
+            name += *key;
+        }
+      }
+      return name;
+    });
 
 TEST(Calculator, DivisionByZeroShowsErrorUntilANewNumber) {
   Calculator calc;

@@ -105,10 +105,23 @@ TEST(CurrencyTest, ExtendedResultsRoundHalvesToEven) {
 }
 
 TEST(CurrencyTest, ProductOfThreeAmountsIsRoundedOnce) {
-  // 10,33 * 1,19 * 1 is 12,2927 exactly.
-  long double product =
-      StrToCurr("10,33").ToExtended() * StrToCurr("1,19").ToExtended() * StrToCurr("1").ToExtended();
-  EXPECT_EQ(CurrToStr(Currency::FromExtended(product)), "12,2927");
+  const struct {
+    const char* a;
+    const char* b;
+    const char* c;
+    const char* product;
+  } cases[] = {
+      {"10,33", "1,19", "1", "12,2927"},
+      {"1,0001", "1,0001", "10000", "10002,0001"},  // a * b rounded first: 10002
+      {"0,0003", "0,5", "3", "0,0004"},             // 0,00045 to even; a * b rounded first: 0,0006
+      {"-2,5", "0,1", "1,5", "-0,375"},
+  };
+  for (const auto& c : cases) {
+    const Currency a = StrToCurr(c.a), b = StrToCurr(c.b), third = StrToCurr(c.c);
+    EXPECT_EQ(CurrToStr(Product(a, b, third)), c.product) << c.a << " * " << c.b << " * " << c.c;
+  }
+  // The second and third cases tell one rounding from two.
+  EXPECT_NE(CurrToStr(StrToCurr("1,0001") * StrToCurr("1,0001") * StrToCurr("10000")), "10002,0001");
   EXPECT_EQ(CurrToStr(StrToCurr("2,5") * StrToCurr("-0,1")), "-0,25");
   EXPECT_EQ(CurrToStr(StrToCurr("0,0001") * StrToCurr("0,5")), "0");
 }

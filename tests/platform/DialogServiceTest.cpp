@@ -4,6 +4,7 @@
 #include "Edit.h"
 #include "FontDialog.h"
 #include "FormBackground.h"
+#include "FormBase.h"
 #include "QtText.h"
 
 #include <QGroupBox>
@@ -32,6 +33,24 @@ TEST_F(DialogServiceTest, MessageBoxesTakeQueuedAnswersElseTheirFirstButton) {
   ASSERT_EQ(dialogs_.Log().size(), 3u);
   EXPECT_EQ(dialogs_.Log()[2].name, "Bravik Tarvisk V. 1.3");
   EXPECT_EQ(dialogs_.Messages(), (QStringList{"Zmazať?", "Zmazať?", "Hotovo"}));
+}
+
+// A running program shows windows for hours; only a test keeps what was shown.
+TEST(DialogServiceLog, IsKeptOnlyInTestMode) {
+  DialogService& dialogs = DialogService::Instance();
+  ASSERT_FALSE(dialogs.TestMode());
+  dialogs.Reset();
+  TFormBase form;
+  form.setObjectName("Form");
+  dialogs.Show(form);
+  form.Close();
+  EXPECT_TRUE(dialogs.Log().empty());
+  {
+    ScopedDialogTestMode testMode;
+    dialogs.Show(form);
+    form.Close();
+    EXPECT_EQ(dialogs.Log().size(), 1u);
+  }
 }
 
 TEST_F(DialogServiceTest, SaveDialogAnswersQueuedNameAddsExtensionAndCancels) {

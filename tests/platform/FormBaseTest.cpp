@@ -3,10 +3,12 @@
 #include "Application.h"
 #include "DialogService.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,8 @@ TEST_F(FormBaseTest, EscapeClosesNothingButClicksTheCancelButton) {
   EXPECT_FALSE(form.isVisible());
 }
 
+// A real message box (not the test mode's answer) takes the activation and
+// gives it back when it closes: the covered window's hook runs again.
 TEST_F(FormBaseTest, ActivationRunsAgainAfterAMessageBoxOverTheWindow) {
   ProbeForm form;
   form.Show();
@@ -138,8 +142,19 @@ TEST_F(FormBaseTest, ActivationRunsAgainAfterAMessageBoxOverTheWindow) {
   ASSERT_EQ(QApplication::activeWindow(), &form);
   const int before = form.activations;
   EXPECT_GE(before, 1);
+  DialogService::Instance().SetTestMode(false);
+  bool boxShown = false;
+  QTimer::singleShot(0, [&] {
+    if (QWidget* box = QApplication::activeModalWidget()) {
+      boxShown = true;
+      Settle();
+      box->close();
+    }
+  });
   ShowMessage("Hotovo");
+  DialogService::Instance().SetTestMode(true);
   Settle();
+  EXPECT_TRUE(boxShown);
   EXPECT_EQ(form.activations, before + 1);
   form.Close();
 }

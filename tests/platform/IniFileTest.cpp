@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 namespace {
@@ -123,42 +124,47 @@ TEST_F(IniFileTest, EachWriteIsOnDiskAtOnceAndReadsBack) {
   EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\nucet1=123/0200\r\n");
 }
 
-TEST_F(IniFileTest, FailedWriteRaisesUnableToWriteAndKeepsTheFile) {
-  Write("[S1]\r\nObchMeno=Firma\r\n");
-  FailingWrites failing;
-  ScopedFileSystem scope(failing);
-  try {
-    TIniFile(path_).WriteString("S1", "Ulica", "Hlavn\xE1 1");
-    FAIL() << "no exception";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path_);
-  }
-  EXPECT_EQ(Read(), "[S1]\r\nObchMeno=Firma\r\n");
-}
-
-TEST_F(IniFileTest, ReadOnlyFileRaisesUnableToWriteAndStaysAsItWas) {
-  // The folder is writable, so only the file's own permission can stop the
-  // replacement; no write bit at all counts even for root.
-  Write("[ucet]\r\nbanka1=VUB\r\n");
+// Every way a write can fail raises "Unable to write to" with the file's
+// name and leaves the file as it was.
+TEST_F(IniFileTest, FailedWritesRaiseUnableToWriteAndKeepTheFile) {
   namespace fs = std::filesystem;
-  fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  try {
-    TIniFile(path_).WriteString("ucet", "banka1", "SLSP");
-    FAIL() << "no exception";
-  } catch (const EIniFileException& e) {
-    EXPECT_EQ(std::string(e.what()), "Unable to write to " + path_);
+  constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+  const std::string old = "[ucet]\r\nbanka1=VUB\r\n";
+  FailingWrites failing;
+  const struct Case {
+    const char* name;
+    std::string path;
+    bool diskFull;  // every write of the file system fails
+    bool readOnly;  // the file has no write bit at all, which stops even root
+  } cases[] = {
+      {"full disk", path_, true, false},
+      {"read-only file", path_, false, true},
+      {"missing folder", (dir_ / "no" / "ucty.cbi").string(), false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (fs::exists(path_)) fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
+    Write(old);
+    if (c.readOnly) fs::permissions(path_, kReadOnly);
+    std::optional<ScopedFileSystem> scope;
+    if (c.diskFull) scope.emplace(failing);
+    try {
+      TIniFile(c.path).WriteString("ucet", "banka1", "SLSP");
+      ADD_FAILURE() << "no exception";
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + c.path);
+    }
+    scope.reset();
+    EXPECT_EQ(Read(), old);
+    EXPECT_FALSE(fs::exists(dir_ / "no"));
+    if (c.readOnly) {
+      EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all, kReadOnly);
+    }
   }
-  EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\n");
-  EXPECT_EQ(fs::status(path_).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  // Writable again, the same write goes through.
   fs::permissions(path_, fs::perms::owner_write, fs::perm_options::add);
   TIniFile(path_).WriteString("ucet", "banka1", "SLSP");
   EXPECT_EQ(Read(), "[ucet]\r\nbanka1=SLSP\r\n");
-}
-
-TEST_F(IniFileTest, WriteIntoAMissingFolderRaisesUnableToWrite) {
-  const std::string missing = (dir_ / "no" / "ucty.cbi").string();
-  EXPECT_THROW(TIniFile(missing).WriteString("ucet", "banka1", "x"), EIniFileException);
 }
 
 TEST_F(IniFileTest, SectionsInFileOrderClearedFirstDuplicatesOnce) {

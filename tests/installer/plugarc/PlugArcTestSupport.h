@@ -13,6 +13,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace plugarc_test {
 
@@ -67,6 +68,10 @@ inline std::string DecodePlugArc(const std::string& packed, int32_t piece = 4096
   TPlugArcDecompressStream stream(&source);
   return DecodeAll(stream, piece);
 }
+
+// The names the modules had when the test program's main registered them,
+// before any test (PlugArcTestMain.cpp).
+extern std::vector<std::string> modulesAtStartup;
 
 // Every test starts from the list with the built-in module alone.
 class PlugArcModules : public testing::Test {

@@ -14,17 +14,6 @@ using namespace plugarc_test;
 
 namespace {
 
-// The names the modules had when the program started, before any test.
-std::vector<std::string> modulesAtStartup;
-class StartupSnapshot : public testing::Environment {
- public:
-  void SetUp() override {
-    for (const TPlugArcModule& module : PlugArc::Modules()) modulesAtStartup.push_back(module.DllName);
-  }
-};
-[[maybe_unused]] testing::Environment* const startupSnapshot =
-    testing::AddGlobalTestEnvironment(new StartupSnapshot);
-
 bool IsLoaded(const char* path) {
   void* handle = dlopen(path, RTLD_NOW | RTLD_NOLOAD);
   if (handle != nullptr) dlclose(handle);
@@ -149,13 +138,24 @@ TEST_F(PlugInModules, ReadOfNothingStartsNoWorker) {
 
 // The pipe is the flow control: a worker ahead of the reader blocks once the
 // pipe holds 16384 bytes, so the data never piles up in memory.
+// The worker stops once the pipe is full: what it wrote stays put, and stays
+// within what the reader took plus one pipe. A worker that did not wait would
+// run on through the 50 MB.
 TEST_F(PlugInModules, WorkerWaitsForTheReader) {
   TMemoryStream source("TESTRLE1" + LongRun(50u << 20, 'q'));
   TPlugArcDecompressStream stream(&source);
   char buffer[4096];
   ASSERT_EQ(stream.Read(buffer, sizeof buffer), 4096);
-  std::this_thread::sleep_for(std::chrono::milliseconds(200));
-  EXPECT_LE(Counters().written(), 4096 + TPlugArcDecompressStream::kPipeSize);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  int64_t written = -1;
+  for (int unchanged = 0; unchanged < 5 && std::chrono::steady_clock::now() < deadline;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    const int64_t now = Counters().written();
+    unchanged = now == written ? unchanged + 1 : 0;
+    written = now;
+  }
+  EXPECT_GE(written, 4096);
+  EXPECT_LE(written, 4096 + TPlugArcDecompressStream::kPipeSize);
 }
 
 TEST_F(PlugInModules, DestroyBeforeTheEndStopsTheWorker) {
@@ -177,7 +177,10 @@ TEST_F(PlugInModules, DestroyAfterTheWorkerFinished) {
     TPlugArcDecompressStream stream(&source);
     char byte;
     ASSERT_EQ(stream.Read(&byte, 1), 1);
-    while (Counters().exits() == 0) std::this_thread::yield();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (Counters().exits() == 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ASSERT_EQ(Counters().exits(), 1) << "the worker did not finish within 10 s";
   }
   EXPECT_EQ(Counters().writeFailures(), 0);
 }
