@@ -1,13 +1,47 @@
-// Picks a company of the address book into the editor or the received-invoice window.
+// The customer picker "Výber odberateľa": the companies of adresar.cbi with
+// their company numbers, read through TIniFile at each activation. A double
+// click or a character key on a company row puts that company into the open
+// invoice editor's customer block, or its name into the open
+// received-invoice window's supplier edit, and closes the picker. The
+// company is taken from a fresh read of the section names by row number, not
+// from the cell. "Ok" and Esc close without a pick.
+//
+// Created at start-up, lives for the whole run; shown modally by the editor
+// and the received-invoice window. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+#include "StringList.h"
+
+class QPushButton;
+class TStringGrid;
 
 class TVyberOdberatel : public TFormBase {
   Q_OBJECT
 
  public:
   explicit TVyberOdberatel(QWidget* owner = nullptr);
+
+  TStringGrid* StringGrid1;
+  QPushButton* Button1;  // "Ok"
+
+  TStringList CompanyNames;
+  int PickedRow = 0;  // the grid row of the last pick
+
+  void LoadSections();
+  void FillGrid();
+  void ReloadList();
+
+  void StringGrid1DblClick() { PickCompany(); }
+  void StringGrid1KeyPress(QChar) { PickCompany(); }
+  void Button1Click() { Close(); }
+
+ protected:
+  void FormActivate() override;
+  void FormPaint(QPainter& canvas) override;
+
+ private:
+  void PickCompany();
 };
 
 // Created at start-up, lives until the program ends.

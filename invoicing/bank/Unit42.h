@@ -1,10 +1,16 @@
-// The table of Slovak banks and their codes.
+// The bank table "Zoznam bánk a ich kódov": the banks of the Slovak domestic
+// payment system with their codes. The main window writes the table
+// (TForm1::FillBankTable) each time it is shown; this window only shows it
+// and closes. Created at start-up, lives for the whole run; shown modally
+// from the menu. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-#include "StringGrid.h"
 
-#include <QGroupBox>
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class TStringGrid;
 
 class TForm42 : public TFormBase {
   Q_OBJECT
@@ -13,7 +19,15 @@ class TForm42 : public TFormBase {
   explicit TForm42(QWidget* owner = nullptr);
 
   QGroupBox* GroupBox1;
+  QLabel* Label1;            // the title line
   TStringGrid* StringGrid1;  // filled by TForm1::FillBankTable
+  QPushButton* Button1;      // "Zatvoriť"
+
+  void Button1Click() { Close(); }
+
+ protected:
+  void FormShow() override;
+  void FormPaint(QPainter& canvas) override;
 };
 
 // Created at start-up, lives until the program ends.
