@@ -30,12 +30,12 @@ TForm37::TForm37(QWidget* owner) : TFormBase(owner) {
 
   Image1 = new QLabel(GroupBox1);
   Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(10, 14, 32, 32);
+  Image1->setGeometry(8, 14, 32, 32);
   Image1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
 
   Label3 = new QLabel(GroupBox1);
   Label3->setObjectName(QStringLiteral("Label3"));
-  Label3->setGeometry(50, 14, 232, 32);
+  Label3->setGeometry(44, 12, 242, 34);  // two lines of the information text fit
   Label1 = new QLabel(QStringLiteral("Aktuálne nastavený font pre tlač:"), GroupBox1);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(10, 58, 268, 16);
