@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "Application.h"
 #include "Edit.h"
 #include "Gauge.h"
 #include "install_unpaker.h"
@@ -174,4 +175,21 @@ void TForm1::BuildControls() {
   GroupBox2 = MakeFrame(Panel2, "GroupBox2", {8, 4, 284, 88});
   Button1 = MakeButton(Panel2, "Button1", {60, 56, 75, 25}, QStringLiteral("Vytvoriť"));
   Button2 = MakeButton(Panel2, "Button2", {160, 56, 75, 25}, QStringLiteral("Zrušiť"));
+}
+
+// Every button runs its handler under the default error handler, so a
+// failing conversion shows the platform's message and keeps the page.
+void TForm1::ConnectHandlers() {
+  const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
+      {Button2, &TForm1::Button2Click},   {Button3, &TForm1::Button3Click},
+      {Button4, &TForm1::Button4Click},   {Button5, &TForm1::Button5Click},
+      {Button6, &TForm1::Button6Click},   {Button7, &TForm1::Button7Click},
+      {Button8, &TForm1::Button8Click},   {Button9, &TForm1::Button9Click},
+      {Button10, &TForm1::Button10Click}, {Button11, &TForm1::Button11Click},
+      {Button12, &TForm1::Button12Click}, {Button13, &TForm1::Button13Click},
+      {Button14, &TForm1::Button14Click}, {Button15, &TForm1::Button15Click},
+      {Button16, &TForm1::Button16Click}, {BitBtn1, &TForm1::BitBtn1Click},
+  };
+  for (const auto& [button, handler] : handlers)
+    QObject::connect(button, &QPushButton::clicked, this, Guarded([this, handler = handler] { (this->*handler)(); }));
 }

@@ -116,6 +116,9 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
 
 }  // namespace
 
+// To be built: the licence text into Memo1.
+void TForm1::LoadLicenceText() {}
+
 std::string TForm1::GetWindowsDir() { return win::GetWindowsDirectory() + "\\"; }
 
 // The directory list keeps its directory current (setup's rule), so the

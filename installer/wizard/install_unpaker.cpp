@@ -26,6 +26,7 @@ TForm1::TForm1(QWidget* owner) : TFormBase(owner) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
   SetBorderStyle(TBorderStyle::Single);
   BuildControls();
+  ConnectHandlers();
   Form1 = this;
   RunGuarded([this] { FormCreate(); });
 }
@@ -78,3 +79,12 @@ void TForm1::CheckTrailer() {
 std::string TForm1::GetTempDir() { return win::GetTempPath(); }
 
 void TForm1::DeleteTempFiles() { ::DeleteTempFiles(*this); }
+
+// ---- to be built: the window side of the package ----
+void TForm1::FormShow() {}
+void TForm1::ExtractInstallScript() {}
+void TForm1::CopyPackedBlock() {}
+void TForm1::UnpackFromExecutable() {}
+void TForm1::UnpackFromDataFile() {}
+void TForm1::DecompressProgress(int) {}
+void TForm1::ReadInstallScript() {}

@@ -25,6 +25,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class TDirectoryListBox;
+class TDriveComboBox;
 class TEdit;
 class TGauge;
 
@@ -44,13 +46,57 @@ class TForm1 : public TFormBase, public SetupState {
   // A box with the application title as caption and an OK button.
   void ShowText(const std::string& cp1250Text);
 
-  // ---- start-up and the package ----
+  // ---- start-up and the package (install_unpaker.cpp) ----
   void FormCreate();
+  void FormShow() override;
   void CheckTrailer();
   std::string GetTempDir();
+  void ExtractInstallScript();
+  void CopyPackedBlock();
+  void UnpackFromExecutable();
+  void UnpackFromDataFile();
+  void DecompressProgress(int percent);
+  void ReadInstallScript();
   void DeleteTempFiles();
 
-  // ---- the install engine ----
+  // ---- languages and the first pages (install_languages.cpp) ----
+  void ResetWizard();
+  void ReadLanguages();
+  void ApplyChosenLanguage();
+  void SetSlovakTexts();
+  void SetCzechTexts();
+  void SetEnglishTexts();
+  void Button16Click();
+  void ListBox1KeyPress(int key);
+  void Button3Click();
+  void Button4Click();
+  void Button12Click();
+  void Button13Click();
+  void Button2Click();
+  void Panel12Click();
+  void BitBtn1Click();
+
+  // ---- directories and disk space (install_directory.cpp) ----
+  void ShowDirectoryPage();
+  void ShowDirectoryPicker();
+  void CreatePickedDirectory();
+  void StartDefaultInstall();
+  void CheckSpaceForPickedDir();
+  void CheckSpaceForDefaultDir();
+  void ShowDiskGauges();
+  void Button5Click();
+  void Button6Click();
+  void Button7Click();
+  void Button8Click();
+  void Button9Click();
+  void Button10Click();
+  void Button11Click();
+  void Button14Click();
+  void Button15Click();
+  void DriveComboBox1Change();
+
+  // ---- the install engine (install_engine.cpp) ----
+  void LoadLicenceText();
   std::string GetWindowsDir();
   void InstallToPickedDir();
   void InstallToDefaultDir();
@@ -108,6 +154,8 @@ class TForm1 : public TFormBase, public SetupState {
 
   QFrame* Panel5;  // directory picker
   QGroupBox* GroupBox5;
+  TDirectoryListBox* DirectoryListBox1 = nullptr;
+  TDriveComboBox* DriveComboBox1 = nullptr;
   TEdit* Edit1;
   QPushButton* Button10;
   QPushButton* Button7;
@@ -142,6 +190,7 @@ class TForm1 : public TFormBase, public SetupState {
 
  private:
   void BuildControls();
+  void ConnectHandlers();
 
   bool ended_ = false;
 };
