@@ -193,3 +193,5 @@ void TForm1::ConnectHandlers() {
   for (const auto& [button, handler] : handlers)
     QObject::connect(button, &QPushButton::clicked, this, Guarded([this, handler = handler] { (this->*handler)(); }));
 }
+
+void TForm1::PlacePage(QWidget* page, int a, int b) { page->move(width() / 2 - a, height() / 2 - b); }

@@ -45,6 +45,9 @@ class TForm1 : public TFormBase, public SetupState {
   void ProcessMessages();
   // A box with the application title as caption and an OK button.
   void ShowText(const std::string& cp1250Text);
+  // Places a page at (W/2 - a, H/2 - b) of the window's current size, each
+  // half truncated toward zero.
+  void PlacePage(QWidget* page, int a, int b);
 
   // ---- start-up and the package (install_unpaker.cpp) ----
   void FormCreate();
