@@ -178,7 +178,8 @@ void TForm1::BuildControls() {
 }
 
 // Every button runs its handler under the default error handler, so a
-// failing conversion shows the platform's message and keeps the page.
+// failing conversion shows the platform's message and keeps the page; a
+// title-bar close asked while it works waits until it returns.
 void TForm1::ConnectHandlers() {
   const std::pair<QPushButton*, void (TForm1::*)()> handlers[] = {
       {Button2, &TForm1::Button2Click},   {Button3, &TForm1::Button3Click},
@@ -191,7 +192,10 @@ void TForm1::ConnectHandlers() {
       {Button16, &TForm1::Button16Click}, {BitBtn1, &TForm1::BitBtn1Click},
   };
   for (const auto& [button, handler] : handlers)
-    QObject::connect(button, &QPushButton::clicked, this, Guarded([this, handler = handler] { (this->*handler)(); }));
+    QObject::connect(button, &QPushButton::clicked, this,
+                     [this, handler = handler] { RunBusy([this, handler] { (this->*handler)(); }); });
+  ListBox1->installEventFilter(this);
+  Panel12->installEventFilter(this);
 }
 
 void TForm1::PlacePage(QWidget* page, int a, int b) { page->move(width() / 2 - a, height() / 2 - b); }

@@ -2,16 +2,24 @@
 #include "install_unpaker.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
 #include <QMetaObject>
+#include <QProgressBar>
 #include <QScreen>
 
 #include "Application.h"
+#include "CachedIni.h"
 #include "DialogService.h"
+#include "InstallScript.h"
 #include "Package.h"
 #include "QtText.h"
 #include "Stream.h"
 #include "TempFiles.h"
+#include "Unpack.h"
 #include "WindowFont.h"
 #include "WindowsFiles.h"
 
@@ -48,7 +56,46 @@ void TForm1::ShowText(const std::string& cp1250Text) {
   DialogService::Instance().ShowMessage(ToQString(cp1250Text));
 }
 
-bool TForm1::FormCloseQuery() { return true; }
+bool TForm1::FormCloseQuery() {
+  if (ended_) return true;
+  if (busy_ > 0) {
+    closeAsked_ = true;
+    return false;
+  }
+  ended_ = true;
+  try {
+    DeleteTempFiles();
+  } catch (const std::exception&) {
+    // The window closes whatever the deletion met.
+  }
+  return true;
+}
+
+void TForm1::RunBusy(const std::function<void()>& handler) {
+  ++busy_;
+  RunGuarded(handler);
+  --busy_;
+  if (busy_ == 0 && closeAsked_ && !ended_) {
+    closeAsked_ = false;
+    QMetaObject::invokeMethod(
+        this, [this] { Close(); }, Qt::QueuedConnection);
+  }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == ListBox1 && event->type() == QEvent::KeyPress) {
+    const auto* press = static_cast<QKeyEvent*>(event);
+    const bool enter = press->key() == Qt::Key_Return || press->key() == Qt::Key_Enter;
+    const QString text = press->text();
+    if (enter || !text.isEmpty()) {
+      const int key = enter ? '\r' : text.at(0).unicode();
+      RunBusy([this, key] { ListBox1KeyPress(key); });
+    }
+    return false;
+  }
+  if (watched == Panel12 && event->type() == QEvent::MouseButtonPress) RunBusy([this] { Panel12Click(); });
+  return TFormBase::eventFilter(watched, event);
+}
 
 void TForm1::FormCreate() {
   const std::string besideSetup = win::ExtractFilePath(win::ExecutablePath()) + "install.dat";
@@ -80,11 +127,147 @@ std::string TForm1::GetTempDir() { return win::GetTempPath(); }
 
 void TForm1::DeleteTempFiles() { ::DeleteTempFiles(*this); }
 
-// ---- to be built: the window side of the package ----
-void TForm1::FormShow() {}
-void TForm1::ExtractInstallScript() {}
-void TForm1::CopyPackedBlock() {}
-void TForm1::UnpackFromExecutable() {}
-void TForm1::UnpackFromDataFile() {}
-void TForm1::DecompressProgress(int) {}
-void TForm1::ReadInstallScript() {}
+// ---- the package on the window ----
+
+namespace {
+
+// A page shown or hidden together with the labels it swaps.
+void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
+  for (QWidget* widget : widgets) widget->setVisible(shown);
+}
+
+void SetLabel(QLabel* label, const std::string& cp1250Text) {
+  label->setText(ToQString(cp1250Text));
+  label->adjustSize();
+}
+
+}  // namespace
+
+void TForm1::FailAndEnd() {
+  try {
+    DeleteTempFiles();
+  } catch (const std::exception&) {
+    // The failure text is shown whatever the deletion met.
+  }
+  ShowText(FailureText(LangCode));
+  EndInstaller();
+}
+
+bool TForm1::ChooseTempDirOrEnd() {
+  if (ChooseTempDir(*this)) return true;
+  ShowText(kNoTempDirectoryText);
+  EndInstaller();
+  return false;
+}
+
+void TForm1::FormShow() {
+  if (Ended() || shown_) return;
+  shown_ = true;
+  RunBusy([this] {
+    try {
+      if (win::FileExists(win::ExtractFilePath(win::ExecutablePath()) + "install.dat")) {
+        if (!ChooseTempDirOrEnd()) return;
+        SecondLayout = 1;
+        ReadLanguages();
+      } else {
+        ExtractInstallScript();
+      }
+    } catch (const std::exception&) {
+      FailAndEnd();
+    }
+  });
+}
+
+void TForm1::ExtractInstallScript() {
+  try {
+    if (!ChooseTempDirOrEnd()) return;
+    ::ExtractInstallScript(*this);
+    ReadLanguages();
+  } catch (const std::exception&) {
+    FailAndEnd();
+  }
+}
+
+void TForm1::CopyPackedBlock() {
+  PlacePage(Panel1, 180, 57);
+  Panel1->show();
+  Label29->hide();
+  Label31->show();
+  ProgressBar1->setValue(0);
+  ProcessMessages();
+  ::CopyPackedBlock(*this, [this](int percent) {
+    ProgressBar1->setValue(percent);
+    ProcessMessages();
+  });
+  SetShown({Label31, Panel1}, false);
+  Label29->show();
+  ProgressBar1->setValue(0);
+}
+
+void TForm1::RunUnpack(void (*unpack)(SetupState&, const UnpackEvents&)) {
+  SetShown({Panel1, Label29}, true);
+  Panel3->hide();
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  const UnpackEvents events{[this] { ProcessMessages(); },
+                            [this](int percent) { DecompressProgress(percent); }};
+  try {
+    unpack(*this, events);
+  } catch (const std::exception&) {
+    // No half payload stays behind.
+    FailAndEnd();
+    return;
+  }
+  SetShown({Panel1, Label29}, false);
+  Label1->show();
+}
+
+void TForm1::UnpackFromExecutable() { RunUnpack(&::UnpackFromExecutable); }
+
+void TForm1::UnpackFromDataFile() { RunUnpack(&::UnpackFromDataFile); }
+
+void TForm1::DecompressProgress(int percent) {
+  ProcessMessages();
+  ProgressBar1->setValue(percent);
+}
+
+void TForm1::ReadInstallScript() {
+  Panel9->show();
+  const std::string besideSetup = win::ExtractFilePath(win::ExecutablePath()) + "install.dat";
+  if (!win::FileExists(besideSetup) && !win::FileExists(TempDir + "install.dat")) {
+    Panel3->hide();
+    ShowText(MsgFailed);
+    EndInstaller();
+    return;
+  }
+  Panel3->hide();
+  ScriptReadEvents events;
+  events.titleRead = [this](const std::string& wholeTitle) {
+    int left = LangCode == "3" ? 105 : 130;
+    if (Label13->width() > 130) left = Label13->width() + 10;
+    Label28->move(left, Label28->y());
+    SetLabel(Label28, wholeTitle);
+  };
+  events.titleCut = [this] {
+    SetLabel(Label3, MenoTitul);
+    Label7->move(122, Label7->y());
+    SetLabel(Label7, MenoTitul + " ...?");
+  };
+  events.descriptionRead = [this] { SetLabel(Label19, NText.substr(0, 60)); };
+  events.entryRead = [this](int32_t n, const std::string& name) {
+    SetLabel(Label18, std::to_string(n));
+    SetLabel(Label16, name + "...");
+  };
+  events.pump = [this] { ProcessMessages(); };
+  const std::string earlierMeno = Meno;
+  try {
+    TCachedIniFile script(win::HostPath(InstallScriptPath(*this)));
+    ::ReadInstallScript(*this, script, events);
+  } catch (const EDamagedScript&) {
+    // A Meno that is no bare name never named a file of ours.
+    Meno = earlierMeno;
+    FailAndEnd();
+    return;
+  }
+  Panel9->hide();
+}

@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <string>
 
 #include "FormBase.h"
@@ -29,6 +30,7 @@ class TDirectoryListBox;
 class TDriveComboBox;
 class TEdit;
 class TGauge;
+struct UnpackEvents;
 
 class TForm1 : public TFormBase, public SetupState {
   Q_OBJECT
@@ -189,13 +191,34 @@ class TForm1 : public TFormBase, public SetupState {
   bool BitBtn1Pressed = false;
 
  protected:
+  // Closing from the title bar deletes the temporary files as the ending
+  // buttons do; while a handler works (an unpack, an install), the close
+  // waits for it to return.
   bool FormCloseQuery() override;
+  // Enter in ListBox1 and a mouse press on Panel12 reach their handlers.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildControls();
   void ConnectHandlers();
+  // The handlers' common end: temporary files deleted, the language's
+  // failure text, the installer ended.
+  void FailAndEnd();
+  // The temporary folder, or its English-only failure text and the end.
+  bool ChooseTempDirOrEnd();
+  // One of the two unpack routines of installer/core with the work panel.
+  void RunUnpack(void (*unpack)(SetupState&, const UnpackEvents&));
+
+  // Shows the credit line and the question page once a language is applied.
+  void ShowCreditAndQuestion();
+  void DeleteTempFilesAndEnd();
+  // Runs a handler; a title-bar close asked meanwhile is carried out after it.
+  void RunBusy(const std::function<void()>& handler);
 
   bool ended_ = false;
+  int busy_ = 0;
+  bool closeAsked_ = false;
+  bool shown_ = false;  // the start-up pages run at the first showing only
 };
 
 extern TForm1* Form1;

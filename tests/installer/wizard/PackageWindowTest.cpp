@@ -1,0 +1,297 @@
+// setup's window over its package: packer-made packages in both layouts and
+// all three modes go through the first showing and "Áno" into the unpacked
+// data file, the temporary files come and go as they should, and damaged
+// packages end with the right text (or the conversion message) and no crash.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "QtText.h"
+#include "WindowsFiles.h"
+#include "WizardTestSupport.h"
+
+namespace {
+
+using namespace wizardtest;
+
+class PackageWindowTest : public ::testing::TestWithParam<std::tuple<bool, char>> {};
+
+TEST_P(PackageWindowTest, AnoUnpacksTheLicenceAndEveryFile) {
+  const auto [secondLayout, mode] = GetParam();
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  const Package package = Pack(Input(mode));
+  PutPackage(drive, package, mode, secondLayout);
+  std::optional<TForm1> form;
+  Start(form);
+  ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
+  EXPECT_EQ(form->SecondLayout, secondLayout ? 1 : 0);
+  EXPECT_EQ(form->TempDir, "C:\\temp\\");
+  // At the question: the script is out of the package, the packed block not yet.
+  EXPECT_EQ(drive.Exists("temp/install.dat"), !secondLayout);
+  EXPECT_EQ(drive.Get("temp/data.cab.datt"), "") << "created empty in modes 0 and 2 only";
+  EXPECT_EQ(drive.Exists("temp/data.cab.datt"), !secondLayout && mode != '1');
+  EXPECT_TRUE(form->Panel3->isVisibleTo(&*form));
+
+  form->Button3->click();
+  EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join("|").toStdString();
+  EXPECT_FALSE(form->Ended());
+  EXPECT_EQ(form->TotalSize, static_cast<int64_t>(package.unpacked.size()));
+  std::string unpacked = "temp/data.cab.dat";
+  if (mode == '0') unpacked = secondLayout ? "work/data.cab" : "temp/data.cab.datt";
+  EXPECT_TRUE(drive.Get(unpacked) == package.unpacked) << unpacked;
+  EXPECT_EQ(drive.Exists("temp/data.cab.datt"), !secondLayout && mode == '0') << "mode 2 drops its copy";
+  EXPECT_EQ(drive.Exists("temp/data.cab.dat"), mode != '0');
+  EXPECT_TRUE(form->Panel7->isVisibleTo(&*form)) << "Lic=licencia shows the licence page";
+  EXPECT_FALSE(form->Panel1->isVisibleTo(&*form));
+  EXPECT_FALSE(form->Panel9->isVisibleTo(&*form));
+  EXPECT_FALSE(form->Panel3->isVisibleTo(&*form));
+
+  // "Nesúhlasím" deletes exactly the temporary files.
+  form->Button13->click();
+  EXPECT_TRUE(form->Ended());
+  for (const char* gone : {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat"})
+    EXPECT_FALSE(drive.Exists(gone)) << gone;
+  EXPECT_EQ(drive.Exists("setup/install.dat"), secondLayout);
+  EXPECT_EQ(drive.Exists("work/data.cab"), secondLayout);
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutAndMode, PackageWindowTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Values('0', '1', '2')));
+
+struct DamageCase {
+  const char* name;
+  char mode;
+  bool secondLayout;
+  std::function<void(Package&)> damage;
+  std::function<void(std::string&)> damageExecutable;
+  const char* box;        // the box shown (UTF-8), or a part of it
+  bool atStart;           // shown at the first showing, not at "Áno"
+  bool ends;              // the installer ends
+  bool tempFilesDeleted;  // no temporary file stays
+};
+
+void Damage(const DamageCase& c) {
+  SCOPED_TRACE(c.name);
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  Package package = Pack(Input(c.mode));
+  if (c.damage) c.damage(package);
+  PutPackage(drive, package, c.mode, c.secondLayout);
+  if (c.damageExecutable) {
+    std::string executable = drive.Get("setup/setup.exe");
+    c.damageExecutable(executable);
+    drive.Put("setup/setup.exe", executable);
+  }
+  std::optional<TForm1> form;
+  Start(form);
+  if (!c.atStart) {
+    ASSERT_TRUE(Boxes().isEmpty()) << Boxes().join("|").toStdString();
+    form->Button3->click();
+  }
+  ASSERT_EQ(Boxes().size(), 1) << Boxes().join("|").toStdString();
+  EXPECT_TRUE(Boxes()[0].contains(QString::fromUtf8(c.box))) << Boxes()[0].toStdString();
+  EXPECT_EQ(form->Ended(), c.ends);
+  if (c.tempFilesDeleted) {
+    for (const char* gone : {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat"})
+      EXPECT_FALSE(drive.Exists(gone)) << gone;
+  }
+  if (!c.ends) {
+    EXPECT_TRUE(form->Panel9->isVisibleTo(&*form)) << "the reading panel stays";
+    EXPECT_FALSE(form->Panel3->isVisibleTo(&*form));
+  }
+}
+
+// Writes text at trailer position 0, the rest of its first 200 characters "0".
+std::function<void(std::string&)> Places(const std::string& text) {
+  return [text](std::string& exe) {
+    exe.replace(exe.size() - 400, 200, text + std::string(200 - text.size(), '0'));
+  };
+}
+
+std::function<void(Package&)> InScript(const std::string& from, const std::string& to) {
+  return [from, to](Package& p) { p.script = Replace(p.script, from, to); };
+}
+
+TEST(DamagedPackageWindowTest, EachDamageEndsWithItsText) {
+  const char* slovakFailure = "Inštalácia sa nepodarila!";
+  const DamageCase cases[] = {
+      {"trailer without X",
+       '1',
+       false,
+       {},
+       Places(std::string(200, '1')),
+       "Installation corrupted!",
+       true,
+       true,
+       true},
+      {"trailer whose numbers do not fit",
+       '2',
+       false,
+       {},
+       Places("99X7Y"),
+       "Installation corrupted!",
+       true,
+       true,
+       true},
+      {"a missing block size",
+       '1',
+       false,
+       InScript("NovPak2", "Other2"),
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a block size beyond the input buffer",
+       '1',
+       false,
+       InScript("NovPak1=", "NovPak1=40000\r\nOld="),
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"damaged bzip2 data",
+       '2',
+       false,
+       [](Package& p) { p.packedBlock[12] ^= 0x55; },
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"an unknown stream signature",
+       '2',
+       true,
+       [](Package& p) { p.packedBlock[0] = 'X'; },
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a data file cut short",
+       '1',
+       true,
+       [](Package& p) { p.packedBlock.resize(p.packedBlock.size() / 2); },
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a Meno with a path",
+       '1',
+       false,
+       InScript("Meno=data.cab", "Meno=..\\data.cab"),
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a count beyond the script",
+       '0',
+       false,
+       InScript("Pocet=3", "Pocet=99999"),
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a count that is no number",
+       '1',
+       false,
+       InScript("Pocet=3", "Pocet=tri"),
+       {},
+       "'tri' is not a valid integer value",
+       false,
+       false,
+       false},
+      {"an address that is no number",
+       '0',
+       true,
+       InScript("AdrKon1=", "AdrKon1=x"),
+       {},
+       "is not a valid integer value",
+       false,
+       false,
+       false},
+  };
+  for (const DamageCase& c : cases) Damage(c);
+}
+
+TEST(DamagedPackageWindowTest, AMissingScriptAtAnoShowsMsgFailedAndKeepsTheTemporaryFiles) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  PutPackage(drive, Pack(Input('0')), '0', false);
+  std::optional<TForm1> form;
+  Start(form);
+  ASSERT_TRUE(drive.Exists("temp/data.cab.datt"));
+  std::filesystem::remove(drive.Host("temp/install.dat"));
+  form->Button3->click();
+  EXPECT_EQ(Boxes(), QStringList{QString::fromUtf8("Inštalácia sa nepodarila!")});
+  EXPECT_TRUE(form->Ended());
+  EXPECT_TRUE(drive.Exists("temp/data.cab.datt"));
+}
+
+TEST(DamagedPackageWindowTest, NoTemporaryFolderShowsTheEnglishTextAndMakesNoFile) {
+  for (const bool secondLayout : {false, true}) {
+    SetupTestDrive drive;
+    ScopedDialogTestMode dialogs;
+    PutPackage(drive, Pack(Input('1')), '1', secondLayout);
+    // The temporary path is the current directory, and C:\Temp cannot be made.
+    ASSERT_TRUE(win::SetCurrentDirectory("C:\\temp"));
+    drive.Put("Temp", "a file in the way");
+    std::optional<TForm1> form;
+    Start(form);
+    EXPECT_EQ(Boxes(), QStringList{"No exists Temp Directory! Application Closed!"});
+    EXPECT_TRUE(form->Ended());
+    EXPECT_FALSE(drive.Exists("temp/install.dat"));
+  }
+}
+
+TEST(PackageWindowPagesTest, TheTemporaryFolderMovesToCTempWhenItIsTheCurrentDirectory) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  PutPackage(drive, Pack(Input('2')), '2', false);
+  ASSERT_TRUE(win::SetCurrentDirectory("C:\\temp"));
+  std::optional<TForm1> form;
+  Start(form);
+  EXPECT_EQ(form->TempDir, "C:\\Temp\\");
+  EXPECT_TRUE(drive.Exists("Temp/install.dat"));
+  EXPECT_TRUE(drive.Exists("Temp/data.cab.datt"));
+}
+
+TEST(PackageWindowPagesTest, TheReadingPanelShowsTheLastEntryAndTheLicenceTitleIsWhole) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  const std::string title(45, 'T');
+  const std::string script = Replace(Script(), "MenoTitul=Bravik Tarvisk", "MenoTitul=" + title);
+  PutPackage(drive, Pack(Input('1', script)), '1', false);
+  std::optional<TForm1> form;
+  Start(form);
+  form->Button3->click();
+  EXPECT_EQ(form->Label16->text(), "readme.txt...");
+  EXPECT_EQ(form->Label18->text(), "2");
+  EXPECT_EQ(form->Label28->text().toStdString(), title);
+  const int expectedLeft = form->Label13->width() > 130 ? form->Label13->width() + 10 : 130;
+  EXPECT_EQ(form->Label28->x(), expectedLeft);
+  EXPECT_EQ(form->Label3->text().toStdString(), title.substr(0, 30));
+  EXPECT_EQ(form->Label7->text().toStdString(), title.substr(0, 30) + " ...?");
+  EXPECT_EQ(form->MenoTitul, title.substr(0, 30));
+}
+
+TEST(PackageWindowPagesTest, ClosingFromTheTitleBarDeletesTheTemporaryFiles) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  PutPackage(drive, Pack(Input('0')), '0', false);
+  std::optional<TForm1> form;
+  Start(form);
+  form->Button3->click();
+  ASSERT_TRUE(drive.Exists("temp/data.cab.datt"));
+  form->close();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
+  EXPECT_FALSE(drive.Exists("temp/install.dat"));
+}
+
+}  // namespace
