@@ -6,12 +6,14 @@
 // close the window.
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QProgressBar>
 
 #include <chrono>
 
 #include "Gauge.h"
 #include "InstallEngine.h"
+#include "LicenceText.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
@@ -19,6 +21,24 @@
 #include "install_unpaker.h"
 
 namespace {
+
+// The installer's loops ask for pending window messages far more often than a
+// screen can show a change; letting them through at most once per frame of
+// 20 ms keeps the window as lively as the eye can tell at a fraction of the cost.
+class FrameClock {
+ public:
+  // True when a frame has passed since the last time it said so.
+  bool Due() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_ < kFrame) return false;
+    last_ = now;
+    return true;
+  }
+
+ private:
+  static constexpr std::chrono::milliseconds kFrame{20};
+  std::chrono::steady_clock::time_point last_{};
+};
 
 // The window as the engine sees it. The engine asks for the pending window
 // messages several times for every chunk of 32 KB, and the file bar repaints
@@ -31,9 +51,7 @@ class FormInstallView : public InstallView {
   explicit FormInstallView(TForm1& form) : form_(form) {}
 
   void ProcessMessages() override {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - lastFrame_ < kFrame) return;
-    lastFrame_ = now;
+    if (!frame_.Due()) return;
     Flush();
     form_.ProcessMessages();
   }
@@ -62,10 +80,9 @@ class FormInstallView : public InstallView {
     label->adjustSize();
   }
 
-  static constexpr std::chrono::milliseconds kFrame{20};
   TForm1& form_;
   int pendingProgress_ = -1;
-  std::chrono::steady_clock::time_point lastFrame_{};
+  FrameClock frame_;
 };
 
 // The first steps of both routines: the disk gauges in their wide form,
@@ -116,8 +133,23 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
 
 }  // namespace
 
-// To be built: the licence text into Memo1.
-void TForm1::LoadLicenceText() {}
+void TForm1::LoadLicenceText() {
+  try {
+    FrameClock frame;
+    const std::string text = CopyLicenceText(*this, [&] {
+      if (frame.Due()) ProcessMessages();
+    });
+    Memo1->setPlainText(ToQString(LicenceMemoText(text)));
+  } catch (const std::exception&) {
+    // Files are closed by now.
+    try {
+      DeleteTempFiles();
+    } catch (const std::exception&) {
+    }
+    ShowText(FailureText(LangCode));
+    EndInstaller();
+  }
+}
 
 std::string TForm1::GetWindowsDir() { return win::GetWindowsDirectory() + "\\"; }
 

@@ -6,6 +6,7 @@
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "InstallScript.h"
+#include "LicenceText.h"
 #include "Package.h"
 #include "Packer.h"
 #include "Stream.h"
@@ -120,6 +121,37 @@ TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
   EXPECT_EQ(drive.Exists("work/data.cab"), secondLayout);
 }
 
+// The licence page's text: the bytes before entry 0 in the unpacked data file
+// of the layout and mode, through Licencia.txt, which is gone afterwards. The
+// data file itself stays for the install.
+TEST_P(PackageUnpackTest, LicenceTextIsReadFromTheUnpackedDataFile) {
+  const auto [secondLayout, mode] = GetParam();
+  SetupTestDrive drive;
+  const Package package = Pack(Input(mode));
+  if (secondLayout) {
+    drive.Put("setup/setup.exe", "image without trailer");
+    drive.Put("setup/install.dat", package.script);
+    drive.Put("work/install.dat", package.script);
+    drive.Put("work/data.cab", package.packedBlock);
+  } else {
+    drive.Put("setup/setup.exe", FirstLayout("MZ image", package, mode));
+  }
+  UnpackRun run;
+  Unpack(run, secondLayout);
+  run.state.StartDir = "C:\\work";
+  // The licence is read relative to StartDir whatever is current.
+  ASSERT_TRUE(win::SetCurrentDirectory("C:\\temp"));
+  int pumps = 0;
+  EXPECT_EQ(CopyLicenceText(run.state, [&] { ++pumps; }), Input(mode).licence);
+  EXPECT_GT(pumps, 0);
+  EXPECT_FALSE(drive.Exists("temp/Licencia.txt"));
+  EXPECT_EQ(win::GetCurrentDirectory(), "C:\\work");
+  const char* dataFile = mode != '0'    ? "temp/data.cab.dat"
+                         : secondLayout ? "work/data.cab"
+                                        : "temp/data.cab.datt";
+  EXPECT_TRUE(drive.Get(dataFile) == package.unpacked);
+}
+
 INSTANTIATE_TEST_SUITE_P(LayoutsAndModes, PackageUnpackTest,
                          ::testing::Combine(::testing::Bool(), ::testing::Values('0', '1', '2')));
 
@@ -157,6 +189,60 @@ TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk)
                  [&](int64_t done, int64_t) { chunks.push_back(done); });
     EXPECT_EQ(chunks.size(), (length + kCopyBufferSize - 1) / kCopyBufferSize);
   }
+}
+
+// A stored package's data file in the temporary folder with entry 0 starting
+// at byte start.
+SetupState LicenceState(const SetupTestDrive& drive, const std::string& data, int32_t start) {
+  drive.Put("temp/data.cab.datt", data);
+  SetupState s;
+  s.Mode = "0";
+  s.TempDir = "C:\\temp\\";
+  s.StartDir = "C:\\work";
+  s.ZaznamProg = {{0, "a.exe", start, static_cast<int32_t>(data.size()), ""}};
+  return s;
+}
+
+TEST(LicenceTextTest, EntryZeroAtTheFirstByteGivesAnEmptyLicence) {
+  SetupTestDrive drive;
+  drive.Put("temp/Licencia.txt", "an earlier licence");
+  SetupState s = LicenceState(drive, "program", 1);
+  EXPECT_EQ(CopyLicenceText(s, {}), "");
+  EXPECT_FALSE(drive.Exists("temp/Licencia.txt"));
+}
+
+TEST(LicenceTextTest, ADataFileEndingInsideTheLicenceFails) {
+  struct Case {
+    const char* what;
+    std::string data;
+    int32_t start;
+  } const cases[] = {
+      {"shorter than the licence", "ab", 4},
+      {"empty", "", 2},
+      {"a licence of several chunks cut short", std::string(kCopyBufferSize + 5, 'x'), kCopyBufferSize + 10}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    SetupTestDrive drive;
+    SetupState s = LicenceState(drive, c.data, c.start);
+    EXPECT_THROW(CopyLicenceText(s, {}), std::exception);
+  }
+}
+
+TEST(LicenceTextTest, AMissingDataFileFails) {
+  SetupTestDrive drive;
+  SetupState s = LicenceState(drive, "ab\r\nprogram", 5);
+  ASSERT_TRUE(std::filesystem::remove(drive.Host("temp/data.cab.datt")));
+  EXPECT_THROW(CopyLicenceText(s, {}), std::exception);
+}
+
+TEST(LicenceTextTest, TheMemoBreaksLinesAtCrLfCrOrLfAndEndsAtNul) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Licen\xE8n\xE1\r\nzmluva\r\n", "Licen\xE8n\xE1\nzmluva\n"},
+      {"a\rb\nc\r\n\r\nd", "a\nb\nc\n\nd"},
+      {"a\n\rb", "a\n\nb"},
+      {std::string("ab\0cd", 5), "ab"},
+      {"", ""}};
+  for (const auto& [bytes, shown] : cases) EXPECT_EQ(LicenceMemoText(bytes), shown) << bytes;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "DialogService.h"
 #include "EngineTestSupport.h"
 #include "InstallEngine.h"
+#include "LinkInfo.h"
 #include "ShellFolders.h"
 #include "install_unpaker.h"
 
@@ -25,24 +26,6 @@ namespace {
 std::string ReadHost(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// lnkinfo's "Local path" and "Working directory" of a link (UTF-8).
-std::pair<std::string, std::string> LinkTargetAndDirectory(const std::string& file) {
-  std::pair<std::string, std::string> result;
-  FILE* pipe = ::popen(("lnkinfo '" + file + "' 2>&1").c_str(), "r");
-  if (!pipe) return result;
-  char line[4096];
-  while (std::fgets(line, sizeof line, pipe)) {
-    std::string text(line);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
-    const auto colon = text.find(": ");
-    if (colon == std::string::npos) continue;
-    if (text.find("Local path") != std::string::npos) result.first = text.substr(colon + 2);
-    if (text.find("Working directory") != std::string::npos) result.second = text.substr(colon + 2);
-  }
-  ::pclose(pipe);
-  return result;
 }
 
 TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
@@ -110,8 +93,8 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
   EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
 
   const auto programs =
-      LinkTargetAndDirectory(drive.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
-  const auto desktop = LinkTargetAndDirectory(drive.Host("Desktop/Tarvisk.lnk"));
+      linkinfo::TargetAndDirectory(drive.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
+  const auto desktop = linkinfo::TargetAndDirectory(drive.Host("Desktop/Tarvisk.lnk"));
   for (const auto& link : {programs, desktop}) {
     EXPECT_EQ(link.first, "C:\\Tarvisk\\Tarvisk");
     EXPECT_EQ(link.second, "C:\\Tarvisk\\");
