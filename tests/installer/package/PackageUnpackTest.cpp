@@ -75,13 +75,9 @@ void Unpack(UnpackRun& run, bool secondLayout) {
   }
 }
 
-class PackageUnpackTest : public ::testing::TestWithParam<std::tuple<bool, char>> {};
-
-TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
-  const auto [secondLayout, mode] = GetParam();
-  SetupTestDrive drive;
-  const PackerInput input = Input(mode);
-  const Package package = Pack(input);
+// setup with the package appended, or install.dat beside setup and the data
+// file in the current directory C:\work.
+void PlacePackage(const SetupTestDrive& drive, const Package& package, bool secondLayout, char mode) {
   if (secondLayout) {
     drive.Put("setup/setup.exe", "image without trailer");
     drive.Put("setup/install.dat", package.script);
@@ -90,6 +86,16 @@ TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
   } else {
     drive.Put("setup/setup.exe", FirstLayout("MZ image", package, mode));
   }
+}
+
+class PackageUnpackTest : public ::testing::TestWithParam<std::tuple<bool, char>> {};
+
+TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
+  const auto [secondLayout, mode] = GetParam();
+  SetupTestDrive drive;
+  const PackerInput input = Input(mode);
+  const Package package = Pack(input);
+  PlacePackage(drive, package, secondLayout, mode);
   UnpackRun run;
   Unpack(run, secondLayout);
   const SetupState& s = run.state;
@@ -128,14 +134,7 @@ TEST_P(PackageUnpackTest, LicenceTextIsReadFromTheUnpackedDataFile) {
   const auto [secondLayout, mode] = GetParam();
   SetupTestDrive drive;
   const Package package = Pack(Input(mode));
-  if (secondLayout) {
-    drive.Put("setup/setup.exe", "image without trailer");
-    drive.Put("setup/install.dat", package.script);
-    drive.Put("work/install.dat", package.script);
-    drive.Put("work/data.cab", package.packedBlock);
-  } else {
-    drive.Put("setup/setup.exe", FirstLayout("MZ image", package, mode));
-  }
+  PlacePackage(drive, package, secondLayout, mode);
   UnpackRun run;
   Unpack(run, secondLayout);
   run.state.StartDir = "C:\\work";

@@ -17,7 +17,7 @@
 #include "DialogService.h"
 #include "EngineTestSupport.h"
 #include "InstallEngine.h"
-#include "LinkInfo.h"
+#include "Lnkinfo.h"
 #include "ShellFolders.h"
 #include "install_unpaker.h"
 
@@ -92,12 +92,11 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
   EXPECT_NE(st.st_mode & S_IXUSR, 0u);
   EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
 
-  const auto programs =
-      linkinfo::TargetAndDirectory(drive.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
-  const auto desktop = linkinfo::TargetAndDirectory(drive.Host("Desktop/Tarvisk.lnk"));
+  const auto programs = ReadWithLnkinfo(drive.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
+  const auto desktop = ReadWithLnkinfo(drive.Host("Desktop/Tarvisk.lnk"));
   for (const auto& link : {programs, desktop}) {
-    EXPECT_EQ(link.first, "C:\\Tarvisk\\Tarvisk");
-    EXPECT_EQ(link.second, "C:\\Tarvisk\\");
+    EXPECT_EQ(link.localPath, "C:\\Tarvisk\\Tarvisk");
+    EXPECT_EQ(link.workingDirectory, "C:\\Tarvisk\\");
   }
   EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"),
             enginetest::CrLf({"[FROM]",
