@@ -48,11 +48,13 @@ void ReadShortcuts(TCachedIniFile& script, const std::string& countKey, const st
 
 void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEvents& events) {
   const int32_t lines = LineCount(script);
-  s.Meno = script.ReadString(kMain, "Meno", "");
-  // The name is joined to the temporary folder, written and later deleted.
-  if (s.Meno.find_first_of("\\/:") != std::string::npos || s.Meno == "." || s.Meno == "..") {
-    throw EDamagedScript("The install script's Meno \"" + s.Meno + "\" is not a file name");
+  const std::string meno = script.ReadString(kMain, "Meno", "");
+  // The name is joined to the temporary folder, written and later deleted, so
+  // one that is no bare file name is never taken over.
+  if (meno.find_first_of("\\/:") != std::string::npos || meno == "." || meno == "..") {
+    throw EDamagedScript("The install script's Meno \"" + meno + "\" is not a file name");
   }
+  s.Meno = meno;
   s.MenoTitul = script.ReadString(kMain, "MenoTitul", "");
   if (events.titleRead) events.titleRead(s.MenoTitul);
 

@@ -175,6 +175,7 @@ void TForm1::BuildControls() {
   GroupBox2 = MakeFrame(Panel2, "GroupBox2", {8, 4, 284, 88});
   Button1 = MakeButton(Panel2, "Button1", {60, 56, 75, 25}, QStringLiteral("Vytvoriť"));
   Button2 = MakeButton(Panel2, "Button2", {160, 56, 75, 25}, QStringLiteral("Zrušiť"));
+  DrawPictures();
 }
 
 // Every button runs its handler under the default error handler, so a

@@ -259,13 +259,10 @@ void TForm1::ReadInstallScript() {
     SetLabel(Label16, name + "...");
   };
   events.pump = [this] { ProcessMessages(); };
-  const std::string earlierMeno = Meno;
   try {
     TCachedIniFile script(win::HostPath(InstallScriptPath(*this)));
     ::ReadInstallScript(*this, script, events);
   } catch (const EDamagedScript&) {
-    // A Meno that is no bare name never named a file of ours.
-    Meno = earlierMeno;
     FailAndEnd();
     return;
   }

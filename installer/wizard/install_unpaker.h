@@ -201,6 +201,8 @@ class TForm1 : public TFormBase, public SetupState {
  private:
   void BuildControls();
   void ConnectHandlers();
+  // Our own pictures for Image1 to Image5 and Image7 (WizardPictures.cpp).
+  void DrawPictures();
   // The handlers' common end: temporary files deleted, the language's
   // failure text, the installer ended.
   void FailAndEnd();

@@ -2,6 +2,7 @@
 // all three modes go through the first showing and "Áno" into the unpacked
 // data file, the temporary files come and go as they should, and damaged
 // packages end with the right text (or the conversion message) and no crash.
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -219,6 +220,21 @@ TEST(DamagedPackageWindowTest, EachDamageEndsWithItsText) {
   for (const DamageCase& c : cases) Damage(c);
 }
 
+TEST(DamagedPackageWindowTest, AMenoWithAPathNamesNoFileToDelete) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  Package package = Pack(Input('1'));
+  package.script = Replace(package.script, "Meno=data.cab", "Meno=..\\keep");
+  PutPackage(drive, package, '1', false);
+  drive.Put("keep.dat", "the user's own file");
+  std::optional<TForm1> form;
+  Start(form);
+  form->Button3->click();
+  EXPECT_TRUE(form->Ended());
+  EXPECT_EQ(drive.Get("keep.dat"), "the user's own file");
+  EXPECT_FALSE(drive.Exists("temp/install.dat"));
+}
+
 TEST(DamagedPackageWindowTest, AMissingScriptAtAnoShowsMsgFailedAndKeepsTheTemporaryFiles) {
   SetupTestDrive drive;
   ScopedDialogTestMode dialogs;
@@ -292,6 +308,54 @@ TEST(PackageWindowPagesTest, ClosingFromTheTitleBarDeletesTheTemporaryFiles) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
   EXPECT_FALSE(drive.Exists("temp/install.dat"));
+}
+
+}  // namespace
+
+namespace {
+
+using namespace wizardtest;
+
+TEST(PackageWindowPagesTest, ATitleBarCloseDuringTheUnpackWaitsForItsEnd) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  const Package package = Pack(Input('1'));
+  PutPackage(drive, package, '1', false);
+  std::optional<TForm1> form;
+  Start(form);
+  // Arrives while "Áno" lets the window's messages through.
+  QMetaObject::invokeMethod(
+      &*form, [&form] { form->close(); }, Qt::QueuedConnection);
+  form->Button3->click();
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_TRUE(drive.Get("temp/data.cab.dat") == package.unpacked) << "the unpack ran to its end";
+  EXPECT_TRUE(form->Panel7->isVisibleTo(&*form));
+  QApplication::processEvents();
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(form->Ended());
+  for (const char* gone : {"temp/install.dat", "temp/data.cab.dat"}) EXPECT_FALSE(drive.Exists(gone)) << gone;
+}
+
+TEST(PackageWindowPagesTest, PagesAreCentredForAnyWindowSize) {
+  for (const QSize size : {QSize(800, 600), QSize(1023, 767)}) {
+    SetupTestDrive drive;
+    ScopedDialogTestMode dialogs;
+    PutPackage(drive, Pack(Input('0')), '0', false);
+    std::optional<TForm1> form;
+    form.emplace();
+    form->setFixedSize(size);
+    form->show();
+    const int w = size.width() / 2, h = size.height() / 2;
+    EXPECT_EQ(form->Panel10->pos(), QPoint(w - 89, h - 93));
+    EXPECT_EQ(form->Panel3->pos(), QPoint(w - 224, h - 75));
+    EXPECT_EQ(form->Panel9->pos(), QPoint(w - 200, h - 30));
+    EXPECT_EQ(form->Panel1->pos(), QPoint(w - 180, h - 57));
+    EXPECT_EQ(form->Panel4->pos(), QPoint(w - 216, h - 60));
+    EXPECT_EQ(form->Panel6->pos(), QPoint(30, size.height() - 270));
+    EXPECT_EQ(form->Image1->geometry(), form->rect()) << "the background fills the window";
+    form->Button3->click();
+    EXPECT_EQ(form->Panel7->pos(), QPoint(w - 218, h - 150));
+  }
 }
 
 }  // namespace
