@@ -76,22 +76,21 @@ void TCachedIniFile::LoadFromFile(const std::string& fileName) {
   SectionCursor = 0;
   FileSystem& fs = FileSystem::Default();
   if (!fs.FileExists(fileName)) return;
-  std::string bytes = fs.ReadFile(fileName);
-  const size_t end = bytes.find(kCtrlZ);
-  if (end != std::string::npos) bytes.resize(end);
+  std::unique_ptr<FileBytes> bytes = fs.ReadFileBytes(fileName);
+  const size_t end = bytes->view().find(kCtrlZ);
+  if (end != std::string_view::npos) bytes->Truncate(end);
   AddLoadedText(std::move(bytes));
   RemoveDuplicateSections();
 }
 
-void TCachedIniFile::AddLoadedText(std::string bytes) {
+void TCachedIniFile::AddLoadedText(std::shared_ptr<const FileBytes> text) {
   if (SkipComments || SkipLinesWithoutEquals || TrimAroundEquals || StripValueQuotes || TrimRight) {
-    AddLinesWithOptions(bytes);
+    AddLinesWithOptions(text->view());
     return;
   }
   // Without options a section is just the bytes between its header and the
   // next one: only the headers are looked for, which start a line with "[".
-  const auto text = std::make_shared<const std::string>(std::move(bytes));
-  const std::string_view all(*text);
+  const std::string_view all = text->view();
   std::string name;
   size_t header = 0;                     // where the current section's header starts
   size_t body = std::string_view::npos;  // and where its lines begin
@@ -118,7 +117,7 @@ void TCachedIniFile::AddLoadedText(std::string bytes) {
     sections_.AddSection(std::move(name), std::make_unique<TSectionLines>(text, header, body, all.size()));
 }
 
-void TCachedIniFile::AddLinesWithOptions(const std::string& bytes) {
+void TCachedIniFile::AddLinesWithOptions(std::string_view bytes) {
   TSectionLines* current = nullptr;
   ForEachLine(bytes, [&](std::string_view line) { AddLine(line, current); });
 }

@@ -21,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "FileSystem.h"
@@ -111,9 +112,9 @@ class TCachedIniFile {
   // Applies the load options to an entry line; false when it is to be dropped.
   bool ApplyLineOptions(std::string& line) const;
   // Adds the sections of text (already cut at a Ctrl-Z) as loading does.
-  void AddLoadedText(std::string bytes);
+  void AddLoadedText(std::shared_ptr<const FileBytes> text);
   // The same, line by line, for when an option changes or drops lines.
-  void AddLinesWithOptions(const std::string& bytes);
+  void AddLinesWithOptions(std::string_view bytes);
   // Adds one line as loading does: skipped when empty, a new current section
   // when a header, else appended to the current section (dropped without one).
   void AddLine(std::string_view line, TSectionLines*& current);

@@ -23,6 +23,20 @@ void ForEachLine(std::string_view text, F&& f) {
   }
 }
 
+// The next non-empty line of text from pos on, cut as ForEachLine cuts; pos
+// moves past its line end. False when no line is left.
+inline bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {
+  while (pos < text.size()) {
+    const void* cr = std::memchr(text.data() + pos, '\r', text.size() - pos);
+    const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - text.data()) : text.size();
+    line = text.substr(pos, end - pos);
+    pos = end + 1;
+    if (pos < text.size() && text[pos] == '\n') ++pos;
+    if (!line.empty()) return true;
+  }
+  return false;
+}
+
 // "[" first and "]" last, nothing around them.
 inline bool IsHeaderLine(std::string_view line) {
   return line.size() >= 2 && line.front() == '[' && line.back() == ']';

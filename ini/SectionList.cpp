@@ -46,54 +46,85 @@ bool IsWrittenLayout(std::string_view body) {
 
 // ---- TSectionLines ----
 
-TSectionLines::TSectionLines(std::shared_ptr<const std::string> text, size_t header, size_t begin, size_t end)
+TSectionLines::TSectionLines(std::shared_ptr<const FileBytes> text, size_t header, size_t begin, size_t end)
     : text_(std::move(text)), header_(header), begin_(begin), end_(end) {}
 
-const std::vector<std::string_view>& TSectionLines::Views() const {
-  if (!split_) {
-    ForEachLine(std::string_view(*text_).substr(begin_, end_ - begin_), [this](std::string_view line) {
-      if (!line.empty()) views_.push_back(line);
-    });
-    split_ = true;
+std::string_view TSectionLines::LoadedLine(int i) const {
+  if (i < markLine_) {
+    markLine_ = 0;
+    markPos_ = 0;
   }
-  return views_;
+  const std::string_view body = Body();
+  std::string_view line;
+  for (;;) {
+    size_t pos = markPos_;
+    if (!NextLine(body, pos, line)) return {};  // past the end: not asked by the engine
+    if (markLine_ == i) return line;
+    markPos_ = pos;
+    ++markLine_;
+  }
 }
 
-int TSectionLines::Count() const { return static_cast<int>(text_ ? Views().size() : owned_.size()); }
+int TSectionLines::Count() const {
+  if (!text_) return static_cast<int>(owned_.size());
+  if (count_ < 0) {
+    const std::string_view body = Body();
+    int count = 0;
+    std::string_view line;
+    for (size_t pos = 0; NextLine(body, pos, line);) ++count;
+    count_ = count;
+  }
+  return count_;
+}
 
 bool TSectionLines::Empty() const {
   if (!text_) return owned_.empty();
-  if (split_) return views_.empty();
+  if (count_ >= 0) return count_ == 0;
   // Only line ends: CRs, and LFs that complete a CR LF.
+  const char* const data = text_->data();
   for (size_t i = begin_; i < end_; ++i) {
-    const char c = (*text_)[i];
-    if (c != '\r' && !(c == '\n' && i > begin_ && (*text_)[i - 1] == '\r')) return false;
+    const char c = data[i];
+    if (c != '\r' && !(c == '\n' && i > begin_ && data[i - 1] == '\r')) return false;
   }
   return true;
 }
 
 std::string_view TSectionLines::operator[](int i) const {
-  return text_ ? Views()[static_cast<size_t>(i)] : std::string_view(owned_[static_cast<size_t>(i)]);
+  return text_ ? LoadedLine(i) : std::string_view(owned_[static_cast<size_t>(i)]);
 }
 
 int TSectionLines::IndexOfName(std::string_view name) const {
-  // The text before the first "=" holds no "=", so a name holding one never matches.
-  if (name.find('=') != std::string_view::npos) return -1;
+  // The text before the first "=" holds no "=", so a name holding one never
+  // matches; nor does one holding a CR, which no line holds.
+  if (name.find_first_of("=\r") != std::string_view::npos) return -1;
   const size_t n = name.size();
-  const int count = Count();
-  for (int i = 0; i < count; ++i) {
-    const std::string_view line = (*this)[i];
-    if (line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name)) return i;
+  const auto matches = [&](std::string_view line) {
+    return line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name);
+  };
+  if (!text_) {
+    for (size_t i = 0; i < owned_.size(); ++i)
+      if (matches(owned_[i])) return static_cast<int>(i);
+    return -1;
   }
+  const std::string_view body = Body();
+  std::string_view line;
+  int index = 0;
+  for (size_t pos = 0, start = 0; NextLine(body, pos, line); start = pos, ++index) {
+    if (matches(line)) {
+      markLine_ = index;  // the caller reads this line next
+      markPos_ = start;
+      return index;
+    }
+  }
+  count_ = index;
   return -1;
 }
 
 void TSectionLines::MakeOwned() {
   if (!text_) return;
-  const auto& views = Views();
-  owned_.reserve(views.size() + 1);
-  for (const auto line : views) owned_.emplace_back(line);
-  views_ = {};
+  const std::string_view body = Body();
+  std::string_view line;
+  for (size_t pos = 0; NextLine(body, pos, line);) owned_.emplace_back(line);
   text_.reset();
 }
 
@@ -113,8 +144,13 @@ void TSectionLines::Delete(int i) {
 }
 
 void TSectionLines::AppendTo(TStringList& target) const {
-  const int count = Count();
-  for (int i = 0; i < count; ++i) target.Add(std::string((*this)[i]));
+  if (!text_) {
+    for (const auto& line : owned_) target.Add(line);
+    return;
+  }
+  const std::string_view body = Body();
+  std::string_view line;
+  for (size_t pos = 0; NextLine(body, pos, line);) target.Add(std::string(line));
 }
 
 void TSectionLines::WriteSection(TextWriter& writer, const std::string& name) const {
@@ -131,7 +167,7 @@ void TSectionLines::WriteSection(TextWriter& writer, const std::string& name) co
   }
   const char* const data = text_->data();
   const char* const limit = data + text_->size();
-  const std::string_view body = std::string_view(*text_).substr(begin_, end_ - begin_);
+  const std::string_view body = Body();
   if (IsWrittenLayout(body)) {
     writer.Copy(data + header_, end_ - header_, limit);
     if (body.substr(body.size() - 4) != "\r\n\r\n") writer.Append("\r\n");

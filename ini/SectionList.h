@@ -5,8 +5,11 @@
 // Ownership: the section list owns every line list (Delete, Clear and the
 // duplicate removal free them). A line list made by loading a file shares that
 // file's text and only knows its byte range: loading finds the headers and
-// nothing else, a section is cut into lines when first read, and the first
-// change to a section copies its lines into strings of its own.
+// nothing else, and the first change to a section copies its lines into
+// strings of its own. Until then its lines are found by walking its bytes;
+// no index is kept (one per section would cost more memory than a list
+// window's pass saves), only where the last line asked for starts, so a walk
+// in line order and a read right after a key search stay linear.
 // Used by the thread that owns the engine object.
 #pragma once
 
@@ -16,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
 #include "StringList.h"
 
 class TextWriter;
@@ -24,9 +28,9 @@ class TSectionLines {
  public:
   TSectionLines() = default;
   // The lines of the bytes begin..end-1 of a loaded file's text (cut at CR LF
-  // or a lone CR, empty lines skipped), split when first needed; header is
+  // or a lone CR, empty lines skipped); header is
   // where the section's header line starts, begin where it ends.
-  TSectionLines(std::shared_ptr<const std::string> text, size_t header, size_t begin, size_t end);
+  TSectionLines(std::shared_ptr<const FileBytes> text, size_t header, size_t begin, size_t end);
 
   int Count() const;
   bool Empty() const;  // Count() == 0, without cutting the lines
@@ -49,15 +53,18 @@ class TSectionLines {
   size_t OwnTextSize(const std::string& name) const;
 
  private:
-  const std::vector<std::string_view>& Views() const;
+  std::string_view Body() const { return text_->view().substr(begin_, end_ - begin_); }
+  // Loaded line i, walked to from the remembered line (or the start).
+  std::string_view LoadedLine(int i) const;
   void MakeOwned();
 
-  std::shared_ptr<const std::string> text_;  // set while the lines are the loaded ones
+  std::shared_ptr<const FileBytes> text_;  // set while the lines are the loaded ones
   size_t header_ = 0;
   size_t begin_ = 0;
   size_t end_ = 0;
-  mutable std::vector<std::string_view> views_;  // the loaded lines, once split
-  mutable bool split_ = false;
+  mutable int count_ = -1;      // the loaded lines' count, once counted
+  mutable int markLine_ = 0;    // a loaded line's index, and where in the body
+  mutable size_t markPos_ = 0;  // the walk to it starts
   std::vector<std::string> owned_;
 };
 

@@ -161,6 +161,19 @@ class HostFileSystem final : public FileSystem {
     return content;
   }
 
+  std::unique_ptr<FileBytes> ReadFileBytes(const std::string& path) override {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) throw EInOutError(ErrorText("Cannot open file", path, errno));
+    struct stat st {};
+    const size_t sizeHint =
+        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    auto bytes = FileBytes::ReadAll(fd, sizeHint);
+    const int err = errno;
+    ::close(fd);
+    if (!bytes) throw EInOutError(ErrorText("Cannot read file", path, err));
+    return bytes;
+  }
+
   void WriteFileAtomically(const std::string& path, const std::string& content) override {
     WriteFileAtomicallyInPieces(path, {std::string_view(content)});
   }
@@ -230,6 +243,10 @@ class HostFileSystem final : public FileSystem {
 };
 
 }  // namespace
+
+std::unique_ptr<FileBytes> FileSystem::ReadFileBytes(const std::string& path) {
+  return FileBytes::FromString(ReadFile(path));
+}
 
 void FileSystem::WriteFileAtomicallyInPieces(const std::string& path,
                                              const std::vector<std::string_view>& pieces) {

@@ -23,6 +23,8 @@
 #include <string_view>
 #include <vector>
 
+#include "FileBytes.h"
+
 class TStream;
 
 // The input/output error of the platform: a file that cannot be opened, read,
@@ -41,6 +43,10 @@ class FileSystem {
 
   // The whole content of the file. Throws EInOutError when it cannot be read.
   virtual std::string ReadFile(const std::string& path) = 0;
+
+  // The same content as bytes a reader keeps (see FileBytes): the host reads
+  // a large file straight into huge pages. The default wraps ReadFile.
+  virtual std::unique_ptr<FileBytes> ReadFileBytes(const std::string& path);
 
   // Replaces (or creates) the file with content through a temporary file in
   // the same folder. Throws EInOutError; the old content is then untouched.

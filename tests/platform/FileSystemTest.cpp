@@ -50,6 +50,25 @@ TEST_F(FileSystemTest, WritesAndReadsBackBytesExactly) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), {}), 1);
 }
 
+TEST_F(FileSystemTest, ReadFileBytesHoldsTheWholeFileAsItWasRead) {
+  auto& fs = FileSystem::Default();
+  // Around the sizes where the bytes move from a string to huge pages.
+  for (const size_t size :
+       {size_t{0}, size_t{7}, (size_t{4} << 20) - 1, size_t{4} << 20, (size_t{5} << 20) + 4097}) {
+    std::string content(size, '\0');
+    for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 4096);
+    fs.WriteFileAtomically(Path("big.cbi"), content);
+    const auto bytes = fs.ReadFileBytes(Path("big.cbi"));
+    ASSERT_EQ(bytes->size(), size);
+    EXPECT_TRUE(bytes->view() == content) << size;
+    // Changed in place afterwards: the bytes read stay.
+    std::filesystem::resize_file(Path("big.cbi"), 0);
+    std::ofstream(Path("big.cbi"), std::ios::binary) << "other";
+    EXPECT_TRUE(bytes->view() == content) << size;
+  }
+  EXPECT_THROW(fs.ReadFileBytes(Path("missing.cbi")), EInOutError);
+}
+
 TEST_F(FileSystemTest, WriteIntoAMissingFolderNamesTheFile) {
   auto& fs = FileSystem::Default();
   const std::string missingFolder = Path("missing/x.cbi");

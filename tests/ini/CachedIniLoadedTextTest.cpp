@@ -1,0 +1,108 @@
+// The loaded text as the engine keeps it: lines found by walking a section's
+// bytes give the same lines in any order of access, and a live object's
+// content is its own copy, whatever another program does to the file.
+#include "CachedIni.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "IniTestSupport.h"
+
+namespace {
+
+using LoadedTextTest = MemoryIniTest;
+
+std::vector<std::string> LinesOf(const TSectionLines& lines, const std::vector<int>& order) {
+  std::vector<std::string> got;
+  for (const int i : order) got.emplace_back(lines[i]);
+  return got;
+}
+
+TEST_F(LoadedTextTest, LinesReadInAnyOrderAreTheSameLines) {
+  // Empty lines, a lone CR, an LF inside a line, and no line end at the end.
+  mem_.files[kFile] = "[S]\r\n\r\na=1\rb=2\r\n\r\n\r\nc\n=3\r\r\nd=4\r\n[T]\r\nx=9";
+  const std::vector<std::string> expected = {"a=1", "b=2", "c\n=3", "d=4"};
+  TCachedIniFile ini(kFile);
+  const TSectionLines& lines = *ini.Sections().SectionItems(0);
+  ASSERT_EQ(lines.Count(), 4);
+  EXPECT_EQ(LinesOf(lines, {0, 1, 2, 3}), expected);
+  EXPECT_EQ(LinesOf(lines, {3, 2, 1, 0}), (std::vector<std::string>{"d=4", "c\n=3", "b=2", "a=1"}));
+  EXPECT_EQ(LinesOf(lines, {2, 2, 0, 3, 1}),
+            (std::vector<std::string>{"c\n=3", "c\n=3", "a=1", "d=4", "b=2"}));
+
+  // A key search leaves the walk at its line; reads go on from anywhere.
+  const struct {
+    const char* key;
+    int index;
+    const char* value;
+  } cases[] = {{"D", 3, "4"}, {"b", 1, "2"},     {"c\n", 2, "3"},
+               {"A", 0, "1"}, {"e", -1, "none"}, {"d=4", -1, "none"}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(lines.IndexOfName(c.key), c.index) << c.key;
+    EXPECT_EQ(ini.ReadString("S", c.key, "none"), c.value) << c.key;
+    EXPECT_EQ(LinesOf(lines, {0, 1, 2, 3}), expected);
+  }
+  EXPECT_EQ(ini.ReadString("T", "x", ""), "9");
+}
+
+// A file on disk, as large as a big year's invoice book (read into huge
+// pages) or small (read into a string).
+class HostLoadedTextTest : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    path_ = (std::filesystem::temp_directory_path() /
+             ("ini_loaded_" + std::to_string(::getpid()) + "_" + std::to_string(GetParam()) + ".cbi"))
+                .string();
+  }
+  void TearDown() override { std::filesystem::remove(path_); }
+
+  static std::string Document(int n, const std::string& rounding) {
+    std::string text = "[" + std::to_string(n) + "]\r\n";
+    for (int k = 0; k < 40; ++k)
+      text += "Riadok" + std::to_string(k) + "Text=Tovar \xE8. " + std::to_string(n) + "\r\n";
+    return text + "Zaokruhlenie=" + rounding + "\r\n\r\n";
+  }
+  static std::string Book(int documents, int changed, const std::string& rounding) {
+    std::string text;
+    for (int n = 1; n <= documents; ++n) text += Document(n, n == changed ? rounding : "0");
+    return text;
+  }
+  static void Put(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
+
+  std::string path_;
+};
+
+TEST_P(HostLoadedTextTest, TruncatingOrRewritingTheFileDoesNotReachALiveObject) {
+  const int documents = GetParam();
+  const std::string book = Book(documents, 0, "");
+  Put(path_, book);
+  {
+    TCachedIniFile ini(path_);
+    // Another program empties the file in place, then writes other bytes.
+    std::filesystem::resize_file(path_, 0);
+    EXPECT_EQ(ini.ReadString(std::to_string(documents), "Riadok39Text", ""),
+              "Tovar \xE8. " + std::to_string(documents));
+    Put(path_, std::string(book.size() / 2, '\r'));
+    for (const int n : {1, documents / 2, documents}) {
+      EXPECT_EQ(ini.ReadString(std::to_string(n), "Zaokruhlenie", "?"), "0") << n;
+      EXPECT_EQ(ini.Sections().SectionItems(n - 1)->Count(), 41) << n;
+    }
+    ini.WriteString(std::to_string(documents / 2), "Zaokruhlenie", "-0,02");
+  }
+  std::ifstream in(path_, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_TRUE(written == Book(documents, documents / 2, "-0,02"));
+}
+
+// 3 documents are a few KiB; 5,000 are past 8 MiB.
+INSTANTIATE_TEST_SUITE_P(Sizes, HostLoadedTextTest, ::testing::Values(3, 5000));
+
+}  // namespace
