@@ -9,8 +9,13 @@
 #include <QPushButton>
 
 #include "Application.h"
+#include "DirectoryListBox.h"
+#include "DriveComboBox.h"
 #include "Edit.h"
 #include "Gauge.h"
+#include "QtText.h"
+#include "WindowsDrives.h"
+#include "WindowsFiles.h"
 #include "install_unpaker.h"
 
 namespace {
@@ -143,6 +148,13 @@ void TForm1::BuildControls() {
 
   Panel5 = MakePanel(this, "Panel5", 401, 201);
   GroupBox5 = MakeFrame(Panel5, "GroupBox5", {8, 4, 385, 189});
+  // Over the drive map: its letters, and Windows paths from the drive root.
+  DirectoryListBox1 = new TDirectoryListBox(Panel5, QStringLiteral("DirectoryListBox1"),
+                                            std::make_unique<WindowsDirectoryNaming>());
+  DirectoryListBox1->setGeometry(20, 24, 254, 102);
+  DriveComboBox1 =
+      new TDriveComboBox(Panel5, QStringLiteral("DriveComboBox1"), std::make_unique<WindowsDriveVolumes>());
+  DriveComboBox1->setGeometry(20, 132, 254, 21);
   Edit1 = new TEdit(Panel5, QStringLiteral("Edit1"));
   Edit1->setGeometry(20, 160, 160, 21);
   Edit1->hide();
@@ -197,6 +209,12 @@ void TForm1::ConnectHandlers() {
                      [this, handler = handler] { RunBusy([this, handler] { (this->*handler)(); }); });
   ListBox1->installEventFilter(this);
   Panel12->installEventFilter(this);
+  QObject::connect(DriveComboBox1, &TDriveComboBox::Change, this,
+                   [this] { RunBusy([this] { DriveComboBox1Change(); }); });
+  // setup's list keeps its directory current, so the install and the space
+  // checks work on the directory the user sees.
+  QObject::connect(DirectoryListBox1, &TDirectoryListBox::Change, this,
+                   [this] { win::SetCurrentDirectory(ToCp1250(DirectoryListBox1->Directory())); });
 }
 
 void TForm1::PlacePage(QWidget* page, int a, int b) { page->move(width() / 2 - a, height() / 2 - b); }

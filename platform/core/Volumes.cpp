@@ -1,8 +1,10 @@
 #include "Volumes.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <iterator>
 #include <set>
@@ -74,4 +76,22 @@ std::vector<Volume> HostVolumeSource::Volumes() {
   });
   if (volumes.empty() || volumes.front().root != "/") volumes.insert(volumes.begin(), Volume{"/", "/"});
   return volumes;
+}
+
+int VolumeSource::CurrentVolume(const std::vector<Volume>& volumes) {
+  char buffer[PATH_MAX];
+  if (!::getcwd(buffer, sizeof buffer)) return -1;
+  const std::string path = buffer;
+  int best = -1;
+  size_t bestLength = 0;
+  for (size_t i = 0; i < volumes.size(); ++i) {
+    const std::string& root = volumes[i].root;
+    const std::string prefix = !root.empty() && root.back() == '/' ? root : root + '/';
+    const bool holds = path == root || path.compare(0, prefix.size(), prefix) == 0;
+    if (holds && (best < 0 || root.size() > bestLength)) {
+      best = static_cast<int>(i);
+      bestLength = root.size();
+    }
+  }
+  return best;
 }

@@ -19,16 +19,20 @@ QListWidgetItem* Entry(const QIcon& icon, const QString& caption, int depth, con
   return item;
 }
 
+QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
+
 }  // namespace
 
-TDirectoryListBox::TDirectoryListBox(QWidget* parent, const QString& name) : QListWidget(parent) {
+TDirectoryListBox::TDirectoryListBox(QWidget* parent, const QString& name,
+                                     std::unique_ptr<DirectoryNaming> naming)
+    : QListWidget(parent), naming_(naming ? std::move(naming) : std::make_unique<HostDirectoryNaming>()) {
   setObjectName(name);
   // A current directory that cannot be read (or is gone) leaves the list
-  // at the root.
+  // at the host's root.
   try {
-    SetDirectory(QDir::currentPath());
+    SetDirectory(FromUtf8(naming_->FromHost(QDir::currentPath().toStdString())));
   } catch (const EInOutError&) {
-    SetDirectory(QStringLiteral("/"));
+    SetDirectory(FromUtf8(naming_->FromHost("/")));
   }
   connect(this, &QListWidget::itemDoubleClicked, this, Guarded([this] { OpenMarked(); }));
 }
@@ -46,25 +50,29 @@ void TDirectoryListBox::OpenMarked() {
 }
 
 void TDirectoryListBox::SetDirectory(const QString& path) {
-  const QString clean = QDir::cleanPath(QDir(path).absolutePath());
-  QDir dir(clean);
-  if (!dir.exists() || !dir.isReadable())
-    throw EInOutError("Cannot read directory " + QFile::encodeName(clean).toStdString());
+  const std::string named = naming_->ToHost(path.toStdString());
+  const QString host = named.empty() ? QString() : QDir::cleanPath(QDir(FromUtf8(named)).absolutePath());
+  QDir dir(host);
+  if (host.isEmpty() || !dir.exists() || !dir.isReadable())
+    throw EInOutError("Cannot read directory " + path.toStdString());
   const QStringList children =
       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
+  const QString clean = FromUtf8(naming_->FromHost(host.toStdString()));
+  const QString root = FromUtf8(naming_->Root(clean.toStdString()));
+  const QChar separator = QLatin1Char(naming_->Separator());
 
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   clear();
-  addItem(Entry(open, QStringLiteral("/"), 0, QStringLiteral("/")));
-  QString walked;
+  addItem(Entry(open, root, 0, root));
+  QString walked = root;
   int depth = 0;
-  for (const QString& part : clean.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-    walked += QLatin1Char('/') + part;
+  for (const QString& part : clean.mid(root.size()).split(separator, Qt::SkipEmptyParts)) {
+    walked += (depth == 0 ? QString() : QString(separator)) + part;
     addItem(Entry(open, part, ++depth, walked));
   }
   setCurrentRow(depth);
-  const QString prefix = clean.endsWith('/') ? clean : clean + QLatin1Char('/');
+  const QString prefix = clean.endsWith(separator) ? clean : clean + separator;
   for (const QString& child : children) addItem(Entry(closed, child, depth + 1, prefix + child));
   const bool changed = directory_ != clean;
   directory_ = clean;

@@ -1,27 +1,10 @@
 #include "DriveComboBox.h"
 
-#include <QDir>
 #include <QFile>
 
 namespace {
 
 QString FromHost(const std::string& path) { return QFile::decodeName(path.c_str()); }
-
-// The root of the volume holding path: the longest root that is path or one
-// of its parents.
-int VolumeHolding(const std::vector<Volume>& volumes, const QString& path) {
-  int best = -1;
-  qsizetype bestLength = -1;
-  for (size_t i = 0; i < volumes.size(); ++i) {
-    const QString root = FromHost(volumes[i].root);
-    const bool holds = path == root || path.startsWith(root.endsWith('/') ? root : root + QLatin1Char('/'));
-    if (holds && root.size() > bestLength) {
-      best = static_cast<int>(i);
-      bestLength = root.size();
-    }
-  }
-  return best;
-}
 
 }  // namespace
 
@@ -29,7 +12,7 @@ TDriveComboBox::TDriveComboBox(QWidget* parent, const QString& name, std::unique
     : QComboBox(parent), source_(source ? std::move(source) : std::make_unique<HostVolumeSource>()) {
   setObjectName(name);
   Refresh();
-  const int current = VolumeHolding(volumes_, QDir::currentPath());
+  const int current = source_->CurrentVolume(volumes_);
   if (current >= 0) setCurrentIndex(current);
   connect(this, &QComboBox::activated, this, [this](int) { emit Change(); });
 }

@@ -22,7 +22,7 @@ class TDriveComboBox : public QComboBox {
   explicit TDriveComboBox(QWidget* parent, const QString& name,
                           std::unique_ptr<VolumeSource> source = nullptr);
 
-  // The host directory of the chosen volume.
+  // The root of the chosen volume (a host directory, or "C:\" for setup).
   QString Drive() const;
   // Chooses the volume whose root is drive, when listed; no Change.
   void SetDrive(const QString& drive);
