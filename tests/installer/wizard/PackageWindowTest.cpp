@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "QtText.h"
@@ -44,6 +45,8 @@ TEST_P(PackageWindowTest, AnoUnpacksTheLicenceAndEveryFile) {
   EXPECT_EQ(drive.Exists("temp/data.cab.datt"), !secondLayout && mode == '0') << "mode 2 drops its copy";
   EXPECT_EQ(drive.Exists("temp/data.cab.dat"), mode != '0');
   EXPECT_TRUE(form->Panel7->isVisibleTo(&*form)) << "Lic=licencia shows the licence page";
+  EXPECT_EQ(ToCp1250(form->Memo1->toPlainText()), "Licen\xE8n\xE1 zmluva\n");
+  EXPECT_FALSE(drive.Exists("temp/Licencia.txt"));
   EXPECT_FALSE(form->Panel1->isVisibleTo(&*form));
   EXPECT_FALSE(form->Panel9->isVisibleTo(&*form));
   EXPECT_FALSE(form->Panel3->isVisibleTo(&*form));
