@@ -10,37 +10,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "PageFit.h"
 #include "WizardTestSupport.h"
 
 namespace {
 
 using namespace wizardtest;
-
-// Controls of page that stick out of it, and labels or buttons too narrow
-// for their text.
-QStringList Misplaced(QWidget* page) {
-  QStringList found;
-  for (QWidget* child : page->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    if (!child->isVisibleTo(page)) continue;
-    if (!page->rect().contains(child->geometry())) found << child->objectName() + " sticks out";
-    const QFontMetrics metrics(child->font());
-    if (auto* label = qobject_cast<QLabel*>(child); label && label->pixmap().isNull()) {
-      if (metrics.horizontalAdvance(label->text()) > label->width()) found << label->objectName() + " is cut";
-      if (label->geometry().right() > page->width()) found << label->objectName() + " runs past the panel";
-    }
-    if (auto* button = qobject_cast<QPushButton*>(child)) {
-      if (metrics.horizontalAdvance(button->text()) + 8 > button->width())
-        found << button->objectName() + " is cut";
-    }
-  }
-  return found;
-}
-
-void Grab(TForm1& form, const QString& name) {
-  const QString folder = QStringLiteral(SETUP_PAGES_DIR);
-  QDir().mkpath(folder);
-  form.grab().save(folder + "/" + name + ".png");
-}
 
 TEST(PagePictureTest, TheFirstPagesFitInEveryLanguage) {
   for (const char* lg : {"SK", "CZ", "EN"}) {

@@ -4,6 +4,8 @@
 // an install starts, and the pages' places for two window sizes.
 #include <QProgressBar>
 
+#include "PageFit.h"
+
 #include "DirectoryPagesFixture.h"
 
 namespace pagestest {
@@ -164,26 +166,38 @@ TEST_F(DirectoryPagesTest, PagesArePlacedFromTheCurrentWindowSize) {
 namespace pagestest {
 namespace {
 
-// Pictures of the directory page, the picker and the space notice, for a
-// look by eye: set SETUP_PAGE_PICTURES to a folder to have them written.
-TEST_F(DirectoryPagesTest, PagesGrabbedForALook) {
-  const char* folder = std::getenv("SETUP_PAGE_PICTURES");
-  if (!folder) GTEST_SKIP() << "SETUP_PAGE_PICTURES not set";
-  std::filesystem::create_directories(drive_.Host("Program Files/Durnell"));
-  OpenWindow();
-  form_->setFixedSize(800, 600);
-  form_->TotalSize = 500;
-  spaces_.Set(cFolder_, {300, 1000});
-  form_->ShowDirectoryPage();
-  EXPECT_TRUE(form_->grab().save(QString::fromLocal8Bit(folder) + "/directory-page.png"));
-  form_->Button6->click();
-  form_->DirectoryListBox1->SetDirectory(QStringLiteral("C:\\Program Files"));
-  form_->Button8->click();
-  form_->Edit1->SetText(QStringLiteral("Tarvisk"));
-  EXPECT_TRUE(form_->grab().save(QString::fromLocal8Bit(folder) + "/picker.png"));
-  form_->Button10->click();
-  form_->Button7->click();
-  EXPECT_TRUE(form_->grab().save(QString::fromLocal8Bit(folder) + "/space-notice.png"));
+// The directory page, the picker with its edit box open, and the space
+// notice fit in each language; each is grabbed to PNG for a look by eye.
+TEST_F(DirectoryPagesTest, ThePagesFitInEveryLanguage) {
+  const std::pair<const char*, void (TForm1::*)()> languages[] = {
+      {"SK", &TForm1::SetSlovakTexts}, {"CZ", &TForm1::SetCzechTexts}, {"EN", &TForm1::SetEnglishTexts}};
+  for (const auto& [code, setTexts] : languages) {
+    SCOPED_TRACE(code);
+    const QString language = QString::fromLatin1(code);
+    std::filesystem::remove_all(drive_.Host("Program Files"));
+    std::filesystem::create_directories(drive_.Host("Program Files/Durnell"));
+    OpenWindow(true, "Durnell\\Bravik Tarvisk\\");
+    ((*form_).*setTexts)();
+    form_->setFixedSize(800, 600);
+    form_->Label11->move(30, form_->height() - 80);  // where applying a language puts it
+    form_->TotalSize = 500;
+    spaces_.Set(cFolder_, {300, 1000});
+    form_->ShowDirectoryPage();
+    EXPECT_EQ(wizardtest::Misplaced(form_->Panel4), QStringList{});
+    wizardtest::Grab(*form_, "directory-" + language);
+    form_->Button6->click();
+    form_->DirectoryListBox1->SetDirectory(QStringLiteral("C:\\Program Files"));
+    form_->Button8->click();
+    form_->Edit1->SetText(QStringLiteral("Tarvisk"));
+    EXPECT_EQ(wizardtest::Misplaced(form_->Panel5), QStringList{});
+    wizardtest::Grab(*form_, "picker-" + language);
+    form_->Button10->click();
+    form_->Button7->click();
+    ASSERT_TRUE(Shows(form_->Panel8));
+    EXPECT_EQ(wizardtest::Misplaced(form_->Panel8), QStringList{});
+    EXPECT_EQ(wizardtest::Misplaced(form_->Panel6), QStringList{});
+    wizardtest::Grab(*form_, "space-notice-" + language);
+  }
 }
 
 }  // namespace
