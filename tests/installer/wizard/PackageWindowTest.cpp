@@ -339,6 +339,24 @@ TEST(PackageWindowPagesTest, ATitleBarCloseDuringTheUnpackWaitsForItsEnd) {
   for (const char* gone : {"temp/install.dat", "temp/data.cab.dat"}) EXPECT_FALSE(drive.Exists(gone)) << gone;
 }
 
+TEST(PackageWindowPagesTest, AgreeingLeadsToTheDirectoryPageAndWithoutLicencePageAnoDoes) {
+  for (const bool licencePage : {true, false}) {
+    SetupTestDrive drive;
+    ScopedDialogTestMode dialogs;
+    const std::string script = Script(licencePage ? "Lic=licencia\r\n" : "Lic=Licencia\r\n");
+    PutPackage(drive, Pack(Input('1', script)), '1', true);
+    std::optional<TForm1> form;
+    Start(form);
+    form->Button3->click();
+    EXPECT_EQ(form->Panel7->isVisibleTo(&*form), licencePage);
+    if (licencePage) form->Button12->click();
+    EXPECT_FALSE(form->Panel7->isVisibleTo(&*form));
+    EXPECT_TRUE(form->Panel4->isVisibleTo(&*form));
+    EXPECT_FALSE(form->Panel3->isVisibleTo(&*form));
+    EXPECT_TRUE(Boxes().isEmpty()) << Boxes().join("|").toStdString();
+  }
+}
+
 TEST(PackageWindowPagesTest, PagesAreCentredForAnyWindowSize) {
   for (const QSize size : {QSize(800, 600), QSize(1023, 767)}) {
     SetupTestDrive drive;
