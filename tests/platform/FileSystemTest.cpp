@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -67,6 +68,27 @@ TEST_F(FileSystemTest, ReadFileBytesHoldsTheWholeFileAsItWasRead) {
     EXPECT_TRUE(bytes->view() == content) << size;
   }
   EXPECT_THROW(fs.ReadFileBytes(Path("missing.cbi")), EInOutError);
+}
+
+TEST_F(FileSystemTest, FileBytesReadsToTheEndWhateverSizeWasSeenBefore) {
+  // A file that grew or shrank between the size look-up and the read.
+  const size_t mib = size_t{1} << 20;
+  const struct {
+    size_t actual;
+    size_t seen;
+  } cases[] = {
+      {6 * mib + 5, 4 * mib}, {4 * mib + 70000, 4 * mib}, {5 * mib, 8 * mib}, {100, 4 * mib}, {3 * mib, 0}};
+  for (const auto& c : cases) {
+    std::string content(c.actual, '\0');
+    for (size_t i = 0; i < c.actual; ++i) content[i] = static_cast<char>(i % 251);
+    FileSystem::Default().WriteFileAtomically(Path("f.cbi"), content);
+    const int fd = ::open(Path("f.cbi").c_str(), O_RDONLY);
+    ASSERT_GE(fd, 0);
+    const auto bytes = FileBytes::ReadAll(fd, c.seen);
+    ::close(fd);
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->view() == content) << c.actual << " seen as " << c.seen;
+  }
 }
 
 TEST_F(FileSystemTest, WriteIntoAMissingFolderNamesTheFile) {
