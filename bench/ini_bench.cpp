@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -312,6 +313,10 @@ int main(int argc, char** argv) {
   if (!workload.empty())
     return RunWorkload(workload, Option(argc, argv, "file"), std::stoi(Option(argc, argv, "documents"))) ? 0
                                                                                                          : 2;
+  // A fixed threshold keeps every large block in fresh pages of its own, as
+  // in a new process; left to adapt, the allocator would hand each iteration
+  // the pages the previous one touched.
+  ::mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   g_self = std::filesystem::read_symlink("/proc/self/exe").string();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

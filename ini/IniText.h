@@ -7,6 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "StringList.h"
 
 // Calls f(line) for every line of text, empty ones included: a line ends at
@@ -21,6 +25,39 @@ void ForEachLine(std::string_view text, F&& f) {
     pos = end + 1;
     if (pos < text.size() && text[pos] == '\n') ++pos;
   }
+}
+
+// Calls f(start) with where each non-empty line of text starts (lines cut as
+// ForEachLine cuts them), in order, until f returns true; returns whether one
+// did. The line ends are found sixteen bytes at a time: lines run some 25
+// bytes, and a search call per line costs more than the whole walk.
+template <typename F>
+bool ForEachLineStart(std::string_view text, F&& f) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+  // A line starts at 0 and after each line end; it is empty when it ends at once.
+  const auto startAfter = [&](size_t cr) {
+    size_t next = cr + 1;
+    if (next < size && data[next] == '\n') ++next;
+    return next;
+  };
+  const auto visit = [&](size_t start) { return start < size && data[start] != '\r' && f(start); };
+  if (visit(0)) return true;
+  size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    auto mask = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), cr)));
+    for (; mask != 0; mask &= mask - 1) {
+      if (visit(startAfter(i + static_cast<size_t>(__builtin_ctz(mask))))) return true;
+    }
+  }
+#endif
+  for (; i < size; ++i) {
+    if (data[i] == '\r' && visit(startAfter(i))) return true;
+  }
+  return false;
 }
 
 // The next non-empty line of text from pos on, cut as ForEachLine cuts; pos

@@ -68,10 +68,11 @@ std::string_view TSectionLines::LoadedLine(int i) const {
 int TSectionLines::Count() const {
   if (!text_) return static_cast<int>(owned_.size());
   if (count_ < 0) {
-    const std::string_view body = Body();
     int count = 0;
-    std::string_view line;
-    for (size_t pos = 0; NextLine(body, pos, line);) ++count;
+    ForEachLineStart(Body(), [&count](size_t) {
+      ++count;
+      return false;
+    });
     count_ = count;
   }
   return count_;
@@ -106,18 +107,21 @@ int TSectionLines::IndexOfName(std::string_view name) const {
       if (matches(owned_[i])) return static_cast<int>(i);
     return -1;
   }
+  // Only where lines start is needed: a name without CR that matches the
+  // bytes from a line's start lies wholly in that line.
   const std::string_view body = Body();
-  std::string_view line;
   int index = 0;
-  for (size_t pos = 0, start = 0; NextLine(body, pos, line); start = pos, ++index) {
-    if (matches(line)) {
+  const bool found = ForEachLineStart(body, [&](size_t start) {
+    if (matches(body.substr(start, n + 1))) {
       markLine_ = index;  // the caller reads this line next
       markPos_ = start;
-      return index;
+      return true;
     }
-  }
-  count_ = index;
-  return -1;
+    ++index;
+    return false;
+  });
+  if (!found) count_ = index;
+  return found ? index : -1;
 }
 
 void TSectionLines::MakeOwned() {
