@@ -1,51 +1,63 @@
 #include "StringGrid.h"
 
+#include "StringGridCells.h"
+
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TStringGrid::TStringGrid(QWidget* parent, const QString& name) : QTableWidget(parent) {
+TStringGrid::TStringGrid(QWidget* parent, const QString& name)
+    : QTableView(parent), cells_(new StringGridCells(this)) {
   if (!name.isEmpty()) setObjectName(name);
+  setModel(cells_);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   verticalHeader()->hide();
+  // Fixed row heights: the view never measures a row's texts.
+  verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(false);
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setWordWrap(false);
 }
 
-void TStringGrid::SetColCount(int count) { setColumnCount(count < 0 ? 0 : count); }
+int TStringGrid::ColCount() const { return cells_->columnCount(); }
+
+int TStringGrid::rowCount() const { return cells_->rowCount(); }
+
+void TStringGrid::SetColCount(int count) { cells_->SetColumns(count < 0 ? 0 : count); }
 
 void TStringGrid::SetRowCount(int count) {
-  setRowCount(count < 1 ? 0 : count - 1);
+  cells_->SetRows(count < 1 ? 0 : count - 1);
   if (rowCount() > 0 && currentRow() < 0) setCurrentCell(0, 0);
 }
 
-QTableWidgetItem* TStringGrid::HeaderItem(int col) const { return horizontalHeaderItem(col); }
-
 QString TStringGrid::Cells(int col, int row) const {
-  if (col < 0 || col >= columnCount() || row < 0 || row >= RowCount()) return {};
-  const QTableWidgetItem* cell = row == 0 ? HeaderItem(col) : item(row - 1, col);
-  return cell ? cell->text() : QString();
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return {};
+  return row == 0 ? cells_->Header(col) : cells_->Cell(col, row - 1);
 }
 
 void TStringGrid::SetCells(int col, int row, const QString& text) {
-  if (col < 0 || col >= columnCount() || row < 0 || row >= RowCount()) return;
+  if (col < 0 || col >= ColCount() || row < 0 || row >= RowCount()) return;
   if (row == 0) {
-    if (QTableWidgetItem* header = HeaderItem(col)) {
-      header->setText(text);
-    } else {
-      setHorizontalHeaderItem(col, new QTableWidgetItem(text));
-    }
+    cells_->SetHeader(col, text);
     return;
   }
-  if (QTableWidgetItem* cell = item(row - 1, col)) {
-    cell->setText(text);
+  if (!cells_->SetCell(col, row - 1, text)) return;
+  // An open in-place editor follows a changed cell; a read-only grid only
+  // repaints, once for any number of changes before the next paint.
+  if (editTriggers() != QAbstractItemView::NoEditTriggers) {
+    const QModelIndex index = cells_->index(row - 1, col);
+    emit cells_->dataChanged(index, index);
   } else {
-    setItem(row - 1, col, new QTableWidgetItem(text));
+    viewport()->update();
   }
+}
+
+void TStringGrid::setCurrentCell(int row, int col) {
+  if (row < 0 || row >= rowCount() || col < 0 || col >= ColCount()) return;
+  setCurrentIndex(cells_->index(row, col));
 }
 
 int TStringGrid::Row() const {
@@ -73,7 +85,7 @@ void TStringGrid::SetCellColor(const QColor& color) {
 
 void TStringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   // A double click anywhere in the grid, as the handlers read Row() anyway.
-  QTableWidget::mouseDoubleClickEvent(event);
+  QTableView::mouseDoubleClickEvent(event);
   emit DblClick();
 }
 
@@ -86,10 +98,10 @@ void TStringGrid::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (!text.isEmpty() && text.at(0).isPrint()) emit KeyPressed(text.at(0));
-  QTableWidget::keyPressEvent(event);
+  QTableView::keyPressEvent(event);
 }
 
 void TStringGrid::keyReleaseEvent(QKeyEvent* event) {
-  QTableWidget::keyReleaseEvent(event);
+  QTableView::keyReleaseEvent(event);
   if (!event->isAutoRepeat()) emit KeyReleased(event->key());
 }

@@ -10,19 +10,25 @@
 //     the key code (Qt::Key) of every key released while the grid has the
 //     focus, also of a key pressed in another window.
 // Cells keep their texts while the grid lives; shrinking RowCount drops the
-// rows beyond it. Whole-row selection, no in-place editing. GUI thread only.
+// rows beyond it. Whole-row selection, no in-place editing (ItemGrid adds it).
+//
+// The texts live in a cell store of the grid's own (one vector of texts per
+// row), shown through a table view: a list of 50,000 documents fills in a
+// fraction of the time one item object per cell takes. GUI thread only.
 #pragma once
 
 #include <QString>
-#include <QTableWidget>
+#include <QTableView>
 
-class TStringGrid : public QTableWidget {
+class StringGridCells;
+
+class TStringGrid : public QTableView {
   Q_OBJECT
 
  public:
   explicit TStringGrid(QWidget* parent = nullptr, const QString& name = {});
 
-  int ColCount() const { return columnCount(); }
+  int ColCount() const;
   void SetColCount(int count);
   int RowCount() const { return rowCount() + 1; }
   void SetRowCount(int count);  // at least 1 (the header row)
@@ -38,6 +44,14 @@ class TStringGrid : public QTableWidget {
   void SetDefaultRowHeight(int height);
   void SetCellColor(const QColor& color);
 
+  // The rows below the header and the columns, as the view counts them.
+  int rowCount() const;
+  int columnCount() const { return ColCount(); }
+  // The current cell in view coordinates (row 0 is the first row below the header).
+  int currentRow() const { return currentIndex().row(); }
+  int currentColumn() const { return currentIndex().column(); }
+  void setCurrentCell(int row, int col);
+
  signals:
   void DblClick();
   void EnterPressed();
@@ -50,5 +64,5 @@ class TStringGrid : public QTableWidget {
   void keyReleaseEvent(QKeyEvent* event) override;
 
  private:
-  QTableWidgetItem* HeaderItem(int col) const;
+  StringGridCells* cells_;
 };

@@ -426,7 +426,8 @@ TEST_F(AddressBookTest, PickerPutsTheCompanyOfTheRowIntoTheEditorsCustomerBlockW
     WhenShown([&](TFormBase& form) {
       TStringGrid& grid = *VyberOdberatel->StringGrid1;
       grid.SetRow(5);
-      QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(4, 0)).center());
+      QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {},
+                         grid.visualRect(grid.model()->index(4, 0)).center());
       EXPECT_TRUE(form.isVisible());
       VyberOdberatel->Button1->click();
       EXPECT_FALSE(form.isVisible());

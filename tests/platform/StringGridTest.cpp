@@ -16,9 +16,9 @@ TEST(StringGridTest, HeaderIsRowZeroAndCountsInRowCount) {
   grid.SetCells(0, 0, "Druh");
   grid.SetCells(2, 10, "posledný");
   EXPECT_EQ(grid.Cells(0, 0), "Druh");
-  EXPECT_EQ(grid.horizontalHeaderItem(0)->text(), "Druh");
+  EXPECT_EQ(grid.model()->headerData(0, Qt::Horizontal).toString(), "Druh");
   EXPECT_EQ(grid.Cells(2, 10), "posledný");
-  EXPECT_EQ(grid.item(9, 2)->text(), "posledný");
+  EXPECT_EQ(grid.model()->index(9, 2).data().toString(), "posledný");
 }
 
 TEST(StringGridTest, CellsOutsideTheGridReadEmptyAndIgnoreWrites) {
@@ -74,8 +74,7 @@ TEST(StringGridTest, DoubleClickAndEnterAreSignalled) {
   QSignalSpy enter(&grid, &TStringGrid::EnterPressed);
   QSignalSpy keys(&grid, &TStringGrid::KeyPressed);
   grid.SetRow(2);
-  const QRect cell = grid.visualItemRect(grid.item(1, 0) ? grid.item(1, 0) : nullptr);
-  QPoint where = cell.isValid() ? cell.center() : grid.visualRect(grid.model()->index(1, 0)).center();
+  const QPoint where = grid.visualRect(grid.model()->index(1, 0)).center();
   QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, where);
   EXPECT_EQ(dbl.count(), 1);
   EXPECT_EQ(grid.Row(), 2);
