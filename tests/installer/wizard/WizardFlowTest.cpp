@@ -1,0 +1,69 @@
+// setup from its start to the end of an install, page by page, in both
+// layouts: the question, the licence, the directory page and either the
+// default directory or a new directory made in the picker. The files land
+// where the pages said, the success box shows and the temporary files go.
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "Edit.h"
+#include "QtText.h"
+#include "ShellFolders.h"
+#include "WindowsFiles.h"
+#include "WizardTestSupport.h"
+
+namespace {
+
+using namespace wizardtest;
+
+class WizardFlowTest : public ::testing::TestWithParam<std::tuple<bool, bool>> {
+ protected:
+  void SetUp() override { SetShellFoldersForTests({{"Programs", "C:\\menu"}, {"Desktop", "C:\\desk"}}); }
+  void TearDown() override { ResetShellFolders(); }
+};
+
+TEST_P(WizardFlowTest, FromTheQuestionToTheInstalledFiles) {
+  const auto [secondLayout, picked] = GetParam();
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  for (const char* folder : {"menu", "desk"}) std::filesystem::create_directories(drive.Host(folder));
+  const PackerInput input = Input('2', Script("Lic=licencia\r\n", "[LG]\r\nEN=1\r\n"));
+  PutPackage(drive, Pack(input), '2', secondLayout);
+  std::optional<TForm1> form;
+  Start(form);
+  ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
+  form->Button3->click();
+  ASSERT_TRUE(form->Panel7->isVisibleTo(&*form)) << Boxes().join("|").toStdString();
+  form->Button12->click();
+  ASSERT_TRUE(form->Panel4->isVisibleTo(&*form));
+  EXPECT_EQ(form->Label9->text(), QStringLiteral("C:\\Tarvisk\\"));
+
+  std::string installed = "Tarvisk/";
+  if (picked) {
+    form->Button6->click();
+    form->Button8->click();
+    form->Edit1->SetText(ToQString("Fakt\xFAry"));
+    form->Button10->click();
+    EXPECT_EQ(form->PickedNewDir, "C:\\work\\Fakt\xFAry");
+    form->Button7->click();
+    installed = "work/Fakt\xC3\xBAry/";
+  } else {
+    form->Button5->click();
+  }
+  EXPECT_EQ(Boxes(), QStringList{"Setup completed successfully"});
+  EXPECT_TRUE(form->Ended());
+  EXPECT_TRUE(drive.Get(installed + "Tarvisk.exe") == input.files[0]);
+  EXPECT_EQ(drive.Get(installed + "poz/form2.bmp"), input.files[1]);
+  EXPECT_EQ(drive.Get(installed + "readme.txt"), input.files[2]);
+  EXPECT_TRUE(drive.Exists(installed + "uninstall.log"));
+  for (const char* gone : {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat"})
+    EXPECT_FALSE(drive.Exists(gone)) << gone;
+}
+
+INSTANTIATE_TEST_SUITE_P(LayoutAndDirectory, WizardFlowTest,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool()), [](const auto& info) {
+                           return std::string(std::get<0>(info.param) ? "SecondLayout" : "FirstLayout") +
+                                  (std::get<1>(info.param) ? "Picked" : "Default");
+                         });
+
+}  // namespace
