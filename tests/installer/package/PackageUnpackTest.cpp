@@ -3,6 +3,7 @@
 // unpacked byte for byte, and leave exactly the temporary files they should.
 #include <gtest/gtest.h>
 
+#include "../NoiseBytes.h"
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "InstallScript.h"
@@ -22,21 +23,12 @@ const std::string kScript =
     "[SuboryProjekt]\r\n0=Tarvisk.exe\r\n1=poz\\form2.bmp\r\n2=manual\\obr\\a.gif\r\n\r\n"
     "[LG]\r\nSK=1\r\n";
 
-std::string Noise(size_t size, unsigned seed) {
-  std::string bytes(size, '\0');
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 16);
-  }
-  return bytes;
-}
-
 PackerInput Input(char mode) {
   PackerInput input;
   input.script = kScript;
   input.licence = "Licen\xE8n\xE1 zmluva\r\n";
   // Large enough for several LZ12 blocks and several copy chunks.
-  input.files = {Noise(70000, 1), std::string(40000, 'A'), ""};
+  input.files = {NoiseBytes(70000, 1), std::string(40000, 'A'), ""};
   input.mode = mode;
   return input;
 }

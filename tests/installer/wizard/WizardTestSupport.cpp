@@ -1,5 +1,6 @@
 #include "WizardTestSupport.h"
 
+#include "../NoiseBytes.h"
 #include "PlugArc.h"
 
 namespace wizardtest {
@@ -13,15 +14,6 @@ class DecompressionModules : public ::testing::Environment {
 };
 
 [[maybe_unused]] const auto* const kModules = ::testing::AddGlobalTestEnvironment(new DecompressionModules);
-
-std::string Noise(size_t size, unsigned seed) {
-  std::string bytes(size, '\0');
-  for (char& c : bytes) {
-    seed = seed * 1103515245u + 12345u;
-    c = static_cast<char>(seed >> 16);
-  }
-  return bytes;
-}
 
 }  // namespace
 
@@ -41,7 +33,7 @@ PackerInput Input(char mode, const std::string& script) {
   PackerInput input;
   input.script = script;
   input.licence = "Licen\xE8n\xE1 zmluva\r\n";
-  input.files = {Noise(70000, 7), std::string(40000, 'B'), "text\r\n"};
+  input.files = {NoiseBytes(70000, 7), std::string(40000, 'B'), "text\r\n"};
   input.mode = mode;
   return input;
 }
