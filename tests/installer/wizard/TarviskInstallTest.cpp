@@ -19,6 +19,7 @@
 #include "InstallEngine.h"
 #include "Lnkinfo.h"
 #include "ShellFolders.h"
+#include "TarviskLog.h"
 #include "install_unpaker.h"
 
 namespace {
@@ -98,39 +99,7 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
     EXPECT_EQ(link.localPath, "C:\\Tarvisk\\Tarvisk");
     EXPECT_EQ(link.workingDirectory, "C:\\Tarvisk\\");
   }
-  EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"),
-            enginetest::CrLf({"[FROM]",
-                              std::string("ProgramDate=") + enginetest::kFixedMarker,
-                              "ProgramName=Bravik Tarvisk V. 1.3",
-                              "",
-                              "[CopyPrg]",
-                              "Path0=C:\\Tarvisk\\Tarvisk",
-                              "Path1=C:\\Tarvisk\\poz\\form2.bmp",
-                              "",
-                              "[PRF]",
-                              "0=\\Tarvisk.lnk",
-                              "",
-                              "[PRFF]",
-                              "0=Bravik Tarvisk V. 1.3",
-                              "",
-                              "[PRFP]",
-                              "PC=1",
-                              "",
-                              "[PLF]",
-                              "0=\\Tarvisk.lnk",
-                              "",
-                              "[PLFP]",
-                              "PC=1",
-                              "",
-                              "[NewPath]",
-                              "Path1=C:\\Tarvisk\\poz\\",
-                              "",
-                              "[PathCount]",
-                              "Count=1",
-                              "",
-                              "[SUM]",
-                              "All=2",
-                              ""}));
+  EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk"));
   InstallEngine::SetClockForTests(nullptr);
 }
 
