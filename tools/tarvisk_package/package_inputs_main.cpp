@@ -14,7 +14,9 @@ namespace {
 
 // The first layout in mode "2", data file "data.cab": the program and its
 // background picture, a Programs-menu and a desktop link to the program, the
-// licence page, the disk gauges and all three languages.
+// licence page, the disk gauges and all three languages. The program comes
+// last: an install into a picked directory writes its uninstall.log into the
+// directory of the last entry, and the program's is the install folder itself.
 const char* kInstallScript = R"([InstalSub]
 Meno=data.cab
 MenoTitul=Bravik Tarvisk V. 1.3
@@ -29,10 +31,10 @@ Task8=2
 Task10=0
 Task18=0
 PF=1
-PF0=0
+PF0=1
 PFM0=Tarvisk
 PL=1
-PL0=0
+PL0=1
 PLM0=Tarvisk
 Lic=licencia
 
@@ -42,8 +44,8 @@ CZ=1
 EN=1
 
 [SuboryProjekt]
-0=Tarvisk
-1=poz\form2.bmp
+0=poz\form2.bmp
+1=Tarvisk
 
 )";
 

@@ -40,7 +40,7 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
   const std::string picture = ReadHost(TARVISK_PICTURE);
   const std::string licence = drive.Get("inputs/Licencia.txt");
   ASSERT_GT(program.size(), 1000u);
-  drive.Put("temp/data.cab.datt", licence + program + picture);
+  drive.Put("temp/data.cab.datt", licence + picture + program);
   std::string trailer(400, '0');
   trailer.replace(0, 6, "12X34Y");
   trailer[299] = '0';
@@ -62,15 +62,15 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
         {std::stoi(script.ReadString("InstalSub", "PF0", "")), script.ReadString("InstalSub", "PFM0", "")}};
     form.PlochaFiles = {
         {std::stoi(script.ReadString("InstalSub", "PL0", "")), script.ReadString("InstalSub", "PLM0", "")}};
-    EXPECT_EQ(script.ReadString("SuboryProjekt", "0", ""), "Tarvisk");
-    EXPECT_EQ(script.ReadString("SuboryProjekt", "1", ""), "poz\\form2.bmp");
+    EXPECT_EQ(script.ReadString("SuboryProjekt", "0", ""), "poz\\form2.bmp");
+    EXPECT_EQ(script.ReadString("SuboryProjekt", "1", ""), "Tarvisk");
     EXPECT_EQ(script.ReadString("InstalSub", "DefDir", ""), "Tarvisk\\");
   }
   const auto start = static_cast<int32_t>(licence.size()) + 1;
-  const auto size = static_cast<int32_t>(program.size());
+  const auto size = static_cast<int32_t>(picture.size());
   form.ZaznamProg = {
-      {0, "Tarvisk", start, start + size - 1, ""},
-      {1, "form2.bmp", start + size, start + size + static_cast<int32_t>(picture.size()) - 1, "poz\\"}};
+      {0, "form2.bmp", start, start + size - 1, "poz\\"},
+      {1, "Tarvisk", start + size, start + size + static_cast<int32_t>(program.size()) - 1, ""}};
   form.EntryCount = 2;
   form.TotalSize = form.ZaznamProg.back().AdrKon;
   form.Mode = "0";

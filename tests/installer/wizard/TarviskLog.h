@@ -1,7 +1,8 @@
 // The uninstall log that Tarvisk's package leaves in its install folder, for
-// the tests that install it: the lines of the set clock's marker, the
-// program, its picture in poz\ (the one directory the install makes), both
-// links. The picked-directory install adds its own sections after [FROM].
+// the tests that install it: the set clock's marker, the picture in poz\
+// (the one directory the install makes) and the program after it, both links
+// and their counts, written at every entry. The picked-directory install adds
+// its own sections after [FROM].
 #pragma once
 
 #include <string>
@@ -15,27 +16,27 @@ inline std::string TarviskUninstallLog(const std::string& folder,
   std::vector<std::string> lines = {"[FROM]", std::string("ProgramDate=") + enginetest::kFixedMarker,
                                     "ProgramName=Bravik Tarvisk V. 1.3", ""};
   lines.insert(lines.end(), afterFrom.begin(), afterFrom.end());
-  const std::vector<std::string> rest = {"[CopyPrg]",
-                                         "Path0=" + folder + "\\Tarvisk",
-                                         "Path1=" + folder + "\\poz\\form2.bmp",
+  const std::vector<std::string> rest = {"[NewPath]",
+                                         "Path1=" + folder + "\\poz\\",
                                          "",
-                                         "[PRF]",
-                                         "0=\\Tarvisk.lnk",
-                                         "",
-                                         "[PRFF]",
-                                         "0=Bravik Tarvisk V. 1.3",
+                                         "[CopyPrg]",
+                                         "Path0=" + folder + "\\poz\\form2.bmp",
+                                         "Path1=" + folder + "\\Tarvisk",
                                          "",
                                          "[PRFP]",
                                          "PC=1",
                                          "",
-                                         "[PLF]",
-                                         "0=\\Tarvisk.lnk",
-                                         "",
                                          "[PLFP]",
                                          "PC=1",
                                          "",
-                                         "[NewPath]",
-                                         "Path1=" + folder + "\\poz\\",
+                                         "[PRF]",
+                                         "1=\\Tarvisk.lnk",
+                                         "",
+                                         "[PRFF]",
+                                         "1=Bravik Tarvisk V. 1.3",
+                                         "",
+                                         "[PLF]",
+                                         "1=\\Tarvisk.lnk",
                                          "",
                                          "[PathCount]",
                                          "Count=1",

@@ -91,14 +91,16 @@ class TarviskSetupTest : public ::testing::Test {
       EXPECT_FALSE(drive_.Exists(std::string("temp/") + temporary)) << temporary;
   }
 
-  // Both links point at the installed program and start it in its folder.
-  void ExpectLinks(const std::string& windowsFolder) {
+  // Both links point at the installed program and start it in its folder,
+  // spelled as the install had it: the picked install takes the current
+  // directory, which has no closing backslash.
+  void ExpectLinks(const std::string& windowsFolder, const std::string& workingDirectory) {
     const auto programs =
         ReadWithLnkinfo(drive_.Host("Start Menu/Programs/Bravik Tarvisk V. 1.3/Tarvisk.lnk"));
     const auto desktop = ReadWithLnkinfo(drive_.Host("Desktop/Tarvisk.lnk"));
     for (const auto& link : {programs, desktop}) {
       EXPECT_EQ(link.localPath, windowsFolder + "\\Tarvisk");
-      EXPECT_EQ(link.workingDirectory, windowsFolder + "\\");
+      EXPECT_EQ(link.workingDirectory, workingDirectory);
     }
   }
 
@@ -118,7 +120,7 @@ TEST_F(TarviskSetupTest, TheProposedDirectoryGetsTarviskItsLinksAndItsLog) {
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QString::fromUtf8("Inštalácia bola úspešná!")});
   EXPECT_TRUE(form.Ended());
   ExpectInstalledFiles("Tarvisk");
-  ExpectLinks("C:\\Tarvisk");
+  ExpectLinks("C:\\Tarvisk", "C:\\Tarvisk\\");
   EXPECT_EQ(drive_.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk"));
 }
 
@@ -145,7 +147,7 @@ TEST_F(TarviskSetupTest, AFolderMadeInThePickerGetsTarviskItsLinksAndItsLog) {
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QString::fromUtf8("Inštalácia bola úspešná!")});
   EXPECT_TRUE(form.Ended());
   ExpectInstalledFiles("Programy/Tarvisk");
-  ExpectLinks("C:\\Programy\\Tarvisk");
+  ExpectLinks("C:\\Programy\\Tarvisk", "C:\\Programy\\Tarvisk");
   EXPECT_EQ(
       drive_.Get("Programy/Tarvisk/uninstall.log"),
       TarviskUninstallLog("C:\\Programy\\Tarvisk", {"[DefDir]", "Path=C:\\Programy\\Tarvisk", "",
