@@ -99,7 +99,7 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
     EXPECT_EQ(link.localPath, "C:\\Tarvisk\\Tarvisk");
     EXPECT_EQ(link.workingDirectory, "C:\\Tarvisk\\");
   }
-  EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk"));
+  EXPECT_EQ(drive.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk", false));
   InstallEngine::SetClockForTests(nullptr);
 }
 

@@ -121,7 +121,7 @@ TEST_F(TarviskSetupTest, TheProposedDirectoryGetsTarviskItsLinksAndItsLog) {
   EXPECT_TRUE(form.Ended());
   ExpectInstalledFiles("Tarvisk");
   ExpectLinks("C:\\Tarvisk", "C:\\Tarvisk\\");
-  EXPECT_EQ(drive_.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk"));
+  EXPECT_EQ(drive_.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk", false));
 }
 
 // The picker: a folder of its own made with "Nový adresár" inside an existing
@@ -148,10 +148,7 @@ TEST_F(TarviskSetupTest, AFolderMadeInThePickerGetsTarviskItsLinksAndItsLog) {
   EXPECT_TRUE(form.Ended());
   ExpectInstalledFiles("Programy/Tarvisk");
   ExpectLinks("C:\\Programy\\Tarvisk", "C:\\Programy\\Tarvisk");
-  EXPECT_EQ(
-      drive_.Get("Programy/Tarvisk/uninstall.log"),
-      TarviskUninstallLog("C:\\Programy\\Tarvisk", {"[DefDir]", "Path=C:\\Programy\\Tarvisk", "",
-                                                    "[CreateDir]", "NewDir=C:\\Programy\\Tarvisk", ""}));
+  EXPECT_EQ(drive_.Get("Programy/Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Programy\\Tarvisk", true));
 }
 
 }  // namespace
