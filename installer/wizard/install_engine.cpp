@@ -120,15 +120,11 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
     form.DeleteTempFiles();
     form.Panel1->hide();
     form.ShowText(form.MsgDone);
+    form.EndInstaller();
   } catch (const std::exception&) {
     // Files are closed by now; nothing done is undone and no log is written.
-    try {
-      form.DeleteTempFiles();
-    } catch (const std::exception&) {
-    }
-    form.ShowText(FailureText(form.LangCode));
+    form.FailAndEnd();
   }
-  form.EndInstaller();
 }
 
 }  // namespace
@@ -142,12 +138,7 @@ void TForm1::LoadLicenceText() {
     Memo1->setPlainText(ToQString(LicenceMemoText(text)));
   } catch (const std::exception&) {
     // Files are closed by now.
-    try {
-      DeleteTempFiles();
-    } catch (const std::exception&) {
-    }
-    ShowText(FailureText(LangCode));
-    EndInstaller();
+    FailAndEnd();
   }
 }
 

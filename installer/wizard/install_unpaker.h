@@ -50,6 +50,9 @@ class TForm1 : public TFormBase, public SetupState {
   // Places a page at (W/2 - a, H/2 - b) of the window's current size, each
   // half truncated toward zero.
   void PlacePage(QWidget* page, int a, int b);
+  // The failure handlers' common end: temporary files deleted, the
+  // language's failure text, the installer ended.
+  void FailAndEnd();
 
   // ---- start-up and the package (install_unpaker.cpp) ----
   void FormCreate();
@@ -203,9 +206,6 @@ class TForm1 : public TFormBase, public SetupState {
   void ConnectHandlers();
   // Our own pictures for Image1 to Image5 and Image7 (WizardPictures.cpp).
   void DrawPictures();
-  // The handlers' common end: temporary files deleted, the language's
-  // failure text, the installer ended.
-  void FailAndEnd();
   // The temporary folder, or its English-only failure text and the end.
   bool ChooseTempDirOrEnd();
   // One of the two unpack routines of installer/core with the work panel.
