@@ -151,4 +151,30 @@ TEST_F(TarviskSetupTest, AFolderMadeInThePickerGetsTarviskItsLinksAndItsLog) {
   EXPECT_EQ(drive_.Get("Programy/Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Programy\\Tarvisk", true));
 }
 
+// One byte of the packed block changed: "Áno" ends the installer with the
+// failure text; nothing is installed and no log is written.
+TEST_F(TarviskSetupTest, ADamagedPayloadEndsWithTheFailureTextAndInstallsNothing) {
+  const auto setupSize = std::filesystem::file_size(SETUP_EXECUTABLE);
+  const auto packageSize = std::filesystem::file_size(drive_.Host("setup/setup.exe"));
+  std::fstream package(drive_.Host("setup/setup.exe"), std::ios::in | std::ios::out | std::ios::binary);
+  // Inside the packed block, which follows setup's image and one byte.
+  package.seekp(static_cast<std::streamoff>(setupSize + 1 + (packageSize - setupSize) / 3));
+  package.put('\x5A' ^ static_cast<char>(package.peek()));
+  package.close();
+
+  TForm1 form;
+  ASSERT_FALSE(form.Ended());
+  form.show();
+  form.ListBox1->setCurrentRow(1);
+  form.Button16->click();
+  form.Button3->click();
+  EXPECT_EQ(DialogService::Instance().Messages(),
+            QStringList{QString::fromUtf8("Inštalácia sa nepodarila!")});
+  EXPECT_TRUE(form.Ended());
+  EXPECT_FALSE(form.Panel7->isVisible());
+  EXPECT_FALSE(drive_.Exists("Tarvisk"));
+  for (const char* temporary : {"install.dat", "data.cab.dat", "data.cab.datt", "Licencia.txt"})
+    EXPECT_FALSE(drive_.Exists(std::string("temp/") + temporary)) << temporary;
+}
+
 }  // namespace
