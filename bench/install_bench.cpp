@@ -35,6 +35,7 @@
 #include "FileSystem.h"
 #include "Lz12.h"
 #include "Lz12Compressor.h"
+#include "PlugArc.h"
 #include "PlugArcStream.h"
 #include "Stream.h"
 #include "WindowsFiles.h"
@@ -318,6 +319,8 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   Lz12Startup();
+  // Mode "2" decodes through the registered modules, as setup does.
+  PlugArc::ScopedStartupModules modules;
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
