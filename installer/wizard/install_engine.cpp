@@ -4,7 +4,6 @@
 // routine runs under one handler: success ends with MsgDone, any failure with
 // the failure text of the language, and both delete the temporary files and
 // close the window.
-#include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -85,22 +84,18 @@ class FormInstallView : public InstallView {
   FrameClock frame_;
 };
 
-// The first steps of both routines: the disk gauges in their wide form,
-// shown only with Task4 "1", and the work panel centred.
+// The first steps of both routines: the gauge panel reset to its wide form
+// (shown only with Task4 "1"), then placed with its disk bar blue, and the
+// work panel centred.
 void PrepareWindow(TForm1& form) {
-  form.Panel6->hide();
-  form.Panel6->resize(100, form.Panel6->height());
-  form.GroupBox6->resize(89, form.GroupBox6->height());
-  for (QWidget* w : {static_cast<QWidget*>(form.Image2), static_cast<QWidget*>(form.Image3),
-                     static_cast<QWidget*>(form.Gauge2)})
-    w->show();
+  form.ShowDiskGauges();
   form.ProcessMessages();
   if (form.Task4 == "1") {
     form.Gauge1->SetForeColor(Qt::blue);
     form.Panel6->move(30, form.height() - 270);
     form.Panel6->show();
   }
-  form.Panel1->move(form.width() / 2 - 180, form.height() / 2 - 57);
+  form.PlacePage(form.Panel1, 180, 57);
   form.ProcessMessages();
 }
 

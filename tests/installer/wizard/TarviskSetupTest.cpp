@@ -21,6 +21,7 @@
 #include "DirectoryListBox.h"
 #include "Edit.h"
 #include "EngineTestSupport.h"
+#include "Gauge.h"
 #include "InstallEngine.h"
 #include "LicenceText.h"
 #include "Lnkinfo.h"
@@ -119,6 +120,13 @@ TEST_F(TarviskSetupTest, TheProposedDirectoryGetsTarviskItsLinksAndItsLog) {
 
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QString::fromUtf8("Inštalácia bola úspešná!")});
   EXPECT_TRUE(form.Ended());
+  // The package asks for the disk gauges: the wide panel stays with the install
+  // full; the work panel is gone before the message.
+  EXPECT_TRUE(form.Panel6->isVisible());
+  EXPECT_EQ(form.Panel6->width(), 100);
+  EXPECT_TRUE(form.Gauge2->isVisible());
+  EXPECT_EQ(form.Gauge2->Progress(), 100);
+  EXPECT_FALSE(form.Panel1->isVisible());
   ExpectInstalledFiles("Tarvisk");
   ExpectLinks("C:\\Tarvisk", "C:\\Tarvisk\\");
   EXPECT_EQ(drive_.Get("Tarvisk/uninstall.log"), TarviskUninstallLog("C:\\Tarvisk", false));
