@@ -25,6 +25,7 @@
 #include "InstallEngine.h"
 #include "LicenceText.h"
 #include "Lnkinfo.h"
+#include "PageFit.h"
 #include "PlugArc.h"
 #include "QtText.h"
 #include "ShellFolders.h"
@@ -183,6 +184,46 @@ TEST_F(TarviskSetupTest, ADamagedPayloadEndsWithTheFailureTextAndInstallsNothing
   EXPECT_FALSE(drive_.Exists("Tarvisk"));
   for (const char* temporary : {"install.dat", "data.cab.dat", "data.cab.datt", "Licencia.txt"})
     EXPECT_FALSE(drive_.Exists(std::string("temp/") + temporary)) << temporary;
+}
+
+// The work panel as the last file leaves it, in each language, with the
+// longest target the panel shows ("..." and the last 50 characters): the log
+// cannot be written (a directory holds its name), so the install stops with
+// the panels as they stood. Grabbed to PNG for a look by eye.
+TEST_F(TarviskSetupTest, TheWorkPanelShowsTheLastFileWholeInEveryLanguage) {
+  const struct {
+    int row;  // in the language list: English, Slovensky, Česky
+    const char* name;
+  } languages[] = {{0, "EN"}, {1, "SK"}, {2, "CZ"}};
+  for (const auto& language : languages) {
+    SCOPED_TRACE(language.name);
+    DialogService::Instance().Reset();
+    const std::string folder = std::string("Programy\\Fakturacny program Bravik Tarvisk ") + language.name;
+    std::filesystem::create_directories(drive_.Host("Programy/Fakturacny program Bravik Tarvisk " +
+                                                    std::string(language.name) + "/uninstall.log"));
+    TForm1 form;
+    form.setFixedSize(800, 600);
+    form.show();
+    form.ListBox1->setCurrentRow(language.row);
+    form.Button16->click();
+    form.Button3->click();
+    form.Button12->click();
+    form.Button6->click();
+    form.DirectoryListBox1->SetDirectory(ToQString("C:\\" + folder));
+    form.Button7->click();
+    ASSERT_EQ(DialogService::Instance().Messages().size(), 1);
+    EXPECT_TRUE(form.Ended());
+
+    const std::string target = "C:\\" + folder + "\\Tarvisk";
+    ASSERT_GT(target.size(), 50u);
+    EXPECT_EQ(form.Label2->text(), ToQString("..." + target.substr(target.size() - 50)));
+    EXPECT_EQ(form.Label20->text(), "[1 -> 2]");
+    EXPECT_TRUE(form.Panel1->isVisible());
+    EXPECT_EQ(wizardtest::Misplaced(form.Panel1), QStringList{});
+    EXPECT_TRUE(form.Panel6->isVisible());
+    EXPECT_EQ(wizardtest::Misplaced(form.Panel6), QStringList{});
+    wizardtest::Grab(form, QStringLiteral("work-") + language.name);
+  }
 }
 
 }  // namespace
