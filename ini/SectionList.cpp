@@ -96,8 +96,8 @@ std::string_view TSectionLines::operator[](int i) const {
 
 int TSectionLines::IndexOfName(std::string_view name) const {
   // The text before the first "=" holds no "=", so a name holding one never
-  // matches; nor does one holding a CR, which no line holds.
-  if (name.find_first_of("=\r") != std::string_view::npos) return -1;
+  // matches.
+  if (name.find('=') != std::string_view::npos) return -1;
   const size_t n = name.size();
   const auto matches = [&](std::string_view line) {
     return line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name);
@@ -108,7 +108,9 @@ int TSectionLines::IndexOfName(std::string_view name) const {
     return -1;
   }
   // Only where lines start is needed: a name without CR that matches the
-  // bytes from a line's start lies wholly in that line.
+  // bytes from a line's start lies wholly in that line. A loaded line holds
+  // no CR, so a name holding one matches none (a line written since may).
+  if (name.find('\r') != std::string_view::npos) return -1;
   const std::string_view body = Body();
   int index = 0;
   const bool found = ForEachLineStart(body, [&](size_t start) {

@@ -49,6 +49,12 @@ TEST_F(LoadedTextTest, LinesReadInAnyOrderAreTheSameLines) {
     EXPECT_EQ(LinesOf(lines, {0, 1, 2, 3}), expected);
   }
   EXPECT_EQ(ini.ReadString("T", "x", ""), "9");
+
+  // A key holding a CR matches no loaded line, but a line written since.
+  EXPECT_EQ(ini.ReadString("T", "x\r", "none"), "none");
+  ini.WriteString("T", "x\r", "8");
+  EXPECT_EQ(ini.ReadString("T", "x\r", "none"), "8");
+  EXPECT_EQ(ini.ReadString("T", "x", ""), "9");
 }
 
 // A file on disk, as large as a big year's invoice book (read into huge
