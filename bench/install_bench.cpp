@@ -265,9 +265,11 @@ void BM_WholeInstall(benchmark::State& state, const std::string& mode) {
     // The window is up before the user starts it.
     fresh();
     std::optional<TForm1> form(std::in_place);
-    FillScript(*form, mode);
     form->show();
     form->ProcessMessages();
+    // After the first showing, which takes the layout and the languages from
+    // the install.dat beside setup.
+    FillScript(*form, mode);
     start = std::chrono::steady_clock::now();
     Decode(mode);
     const auto decoded = std::chrono::steady_clock::now();
