@@ -5,6 +5,7 @@
 #include "AppWindowsFixture.h"
 
 #include "DataFiles.h"
+#include "DayText.h"
 #include "DialogService.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
@@ -89,8 +90,13 @@ TEST_F(BackupWindowsTest, CreateCopiesLinesGivesEmptyFilesForMissingOnesAndWrite
   fs::remove(DataFile("ucty.cbi"));
   WriteBytes(DataFile("vydane_fakt.cbi"), "");  // as left by emptying
   WriteBytes(Backup("zaldat.dat"), "[Data]\r\nInf=old\r\n[Other]\r\nx=1\r\n");
+  const TDateTime day = Date();
   InsideModal(*Form38, [&] {
-    EXPECT_EQ(Form38->Edit1->Text(), QStringLiteral("Záloha zo dňa ") + ToQString(DateToStr(Date())));
+    EXPECT_TRUE(ShowsTheDayFrom(Form38->Edit1->Text(), day, [](TDateTime d) {
+      return "Z\xE1loha zo d\xF2"
+             "a " +
+             DateToStr(d);
+    }));
     Form38->Edit1->SetText(QStringLiteral("Koniec roka"));
     Form38->DirectoryListBox1->SetDirectory(backups_.path());
     Form38->Button2->click();

@@ -5,6 +5,7 @@
 #include "AppWindowsFixture.h"
 
 #include "Cp1250.h"
+#include "DayText.h"
 #include "DialogService.h"
 #include "Edit.h"
 #include "FormatSettings.h"
@@ -128,11 +129,12 @@ TEST_F(EditorTest, NewDocumentStartsFromProfileNumberDateAndDefaultKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.numbering) + "/" + c.firstBox);
     WriteProfile(c.numbering, "41", c.firstBox);
+    const TDateTime day = Date();
     OpenEditor([&](TForm3& f) {
       EXPECT_EQ(f.Edit1->text(), QString::fromUtf8(c.number));
       EXPECT_EQ(f.ComboBox1->currentIndex(), c.kind);
       EXPECT_TRUE(f.Button7->isVisible()) << "a new document shows Button7 whatever its kind";
-      EXPECT_EQ(f.Edit11->text(), ToQString(DateTimeToStr(Date())));
+      EXPECT_TRUE(ShowsTheDayFrom(f.Edit11->text(), day, DateTimeToStr));
       EXPECT_EQ(f.Edit10->text(), QStringLiteral("Tarvisk s.r.o."));
       EXPECT_EQ(f.Edit14->text(), QStringLiteral("Hlavná 1"));
       EXPECT_EQ(f.Edit16->text(), QStringLiteral("Žilina"));
