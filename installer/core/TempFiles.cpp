@@ -22,8 +22,10 @@ bool ChooseTempDir(SetupState& state) {
   return true;
 }
 
+std::string ScriptBesideSetup() { return win::ExtractFilePath(win::ExecutablePath()) + "install.dat"; }
+
 std::string InstallScriptPath(const SetupState& state) {
-  const std::string besideSetup = win::ExtractFilePath(win::ExecutablePath()) + "install.dat";
+  const std::string besideSetup = ScriptBesideSetup();
   return win::FileExists(besideSetup) ? besideSetup : state.TempDir + "install.dat";
 }
 

@@ -21,6 +21,8 @@ inline constexpr const char* kNoTempDirectoryText = "No exists Temp Directory! A
 // can be neither found nor created.
 bool ChooseTempDir(SetupState& state);
 
+// install.dat beside setup: its presence makes the second layout.
+std::string ScriptBesideSetup();
 // Where the install script is read: install.dat beside setup when it exists,
 // else the one in the temporary folder.
 std::string InstallScriptPath(const SetupState& state);

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "Application.h"
+#include "Controls.h"
 #include "DirectoryListBox.h"
 #include "DriveComboBox.h"
 #include "Edit.h"
@@ -36,25 +37,6 @@ QFrame* MakePanel(QWidget* parent, const char* name, int width, int height) {
   return panel;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, int left, int top, const QString& text = {}) {
-  auto* label = Make<QLabel>(parent, name, text);
-  label->move(left, top);
-  label->adjustSize();
-  return label;
-}
-
-QPushButton* MakeButton(QWidget* parent, const char* name, const QRect& place, const QString& text) {
-  auto* button = Make<QPushButton>(parent, name, text);
-  button->setGeometry(place);
-  return button;
-}
-
-QGroupBox* MakeFrame(QWidget* parent, const char* name, const QRect& place) {
-  auto* box = Make<QGroupBox>(parent, name);
-  box->setGeometry(place);
-  return box;
-}
-
 QLabel* MakePicture(QWidget* parent, const char* name, const QRect& place) {
   auto* picture = Make<QLabel>(parent, name);
   picture->setGeometry(place);
@@ -76,57 +58,55 @@ void SetFont(QWidget* widget, int pixelHeight, bool bold, const QColor& colour) 
 
 void TForm1::BuildControls() {
   Image1 = MakePicture(this, "Image1", rect());
-  Label3 = MakeLabel(this, "Label3", 24, 24);
+  Label3 = MakeLabel(this, "Label3", {}, 24, 24);
   SetFont(Label3, 33, true, Qt::white);
-  Label19 = MakeLabel(this, "Label19", 24, 64);
+  Label19 = MakeLabel(this, "Label19", {}, 24, 64);
   SetFont(Label19, 16, true, Qt::yellow);
-  Label11 = MakeLabel(this, "Label11", 30, 440);
+  Label11 = MakeLabel(this, "Label11", {}, 30, 440);
   SetFont(Label11, 15, false, Qt::white);
 
   Panel10 = MakePanel(this, "Panel10", 177, 177);
-  Label30 = MakeLabel(Panel10, "Label30", 12, 8, QStringLiteral("Language:"));
+  Label30 = MakeLabel(Panel10, "Label30", QStringLiteral("Language:"), 12, 8);
   ListBox1 = Make<QListWidget>(Panel10, "ListBox1");
   ListBox1->setGeometry(12, 26, 153, 106);
-  Button16 = MakeButton(Panel10, "Button16", {51, 141, 75, 25}, QStringLiteral("Ok"));
+  Button16 = MakeButton(Panel10, "Button16", QStringLiteral("Ok"), {51, 141, 75, 25});
   Panel12 = MakePanel(Panel10, "Panel12", 10, 10);
 
   Panel3 = MakePanel(this, "Panel3", 449, 130);
-  GroupBox3 = MakeFrame(Panel3, "GroupBox3", {8, 4, 433, 118});
+  GroupBox3 = MakeGroupBox(Panel3, "GroupBox3", {}, {8, 4, 433, 118});
   Image5 = MakePicture(Panel3, "Image5", {20, 26, 48, 48});
-  Label6 = MakeLabel(Panel3, "Label6", 82, 28);
-  Label7 = MakeLabel(Panel3, "Label7", 122, 50);
+  Label6 = MakeLabel(Panel3, "Label6", {}, 82, 28);
+  Label7 = MakeLabel(Panel3, "Label7", {}, 122, 50);
   SetFont(Label7, 17, false, Qt::blue);
-  Button3 = MakeButton(Panel3, "Button3", {138, 86, 75, 25}, QStringLiteral("Áno"));
-  Button4 = MakeButton(Panel3, "Button4", {236, 86, 75, 25}, QStringLiteral("Nie"));
+  Button3 = MakeButton(Panel3, "Button3", QStringLiteral("Áno"), {138, 86, 75, 25});
+  Button4 = MakeButton(Panel3, "Button4", QStringLiteral("Nie"), {236, 86, 75, 25});
 
   Panel9 = MakePanel(this, "Panel9", 400, 41);
   Image7 = MakePicture(Panel9, "Image7", {6, 4, 32, 32});
-  Label17 = MakeLabel(Panel9, "Label17", 46, 4);
-  Label16 = MakeLabel(Panel9, "Label16", 46, 21);
-  Label18 = MakeLabel(Panel9, "Label18", 350, 21);
+  Label17 = MakeLabel(Panel9, "Label17", {}, 46, 4);
+  Label16 = MakeLabel(Panel9, "Label16", {}, 46, 21);
+  Label18 = MakeLabel(Panel9, "Label18", {}, 350, 21);
 
   Panel1 = MakePanel(this, "Panel1", 361, 113);
-  GroupBox1 = MakeFrame(Panel1, "GroupBox1", {8, 4, 345, 101});
-  Label1 = MakeLabel(Panel1, "Label1", 20, 24);
-  Label29 = MakeLabel(Panel1, "Label29", 20, 24);
-  Label31 = MakeLabel(Panel1, "Label31", 20, 24);
-  Label2 = MakeLabel(Panel1, "Label2", 20, 44);
-  Label20 = MakeLabel(Panel1, "Label20", 280, 24);
+  GroupBox1 = MakeGroupBox(Panel1, "GroupBox1", {}, {8, 4, 345, 101});
+  Label1 = MakeLabel(Panel1, "Label1", {}, 20, 24);
+  Label29 = MakeLabel(Panel1, "Label29", {}, 20, 24);
+  Label31 = MakeLabel(Panel1, "Label31", {}, 20, 24);
+  Label2 = MakeLabel(Panel1, "Label2", {}, 20, 44);
+  Label20 = MakeLabel(Panel1, "Label20", {}, 280, 24);
   Label20->hide();
   ProgressBar1 = Make<QProgressBar>(Panel1, "ProgressBar1");
   ProgressBar1->setGeometry(20, 70, 321, 17);
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
   ProgressBar1->setTextVisible(false);
-  BitBtn1 = MakeButton(Panel1, "BitBtn1", {270, 40, 75, 25}, QStringLiteral("Zrušiť"));
+  BitBtn1 = MakeButton(Panel1, "BitBtn1", QStringLiteral("Zrušiť"), {270, 40, 75, 25});
   BitBtn1->hide();
 
   Panel7 = MakePanel(this, "Panel7", 450, 313);
-  Label13 = MakeLabel(Panel7, "Label13", 10, 10);
-  QFont bold = Label13->font();
-  bold.setBold(true);
-  Label13->setFont(bold);
-  Label28 = MakeLabel(Panel7, "Label28", 130, 10);
+  Label13 = MakeLabel(Panel7, "Label13", {}, 10, 10);
+  SetBold(*Label13);
+  Label28 = MakeLabel(Panel7, "Label28", {}, 130, 10);
   SetFont(Label28, Label28->fontInfo().pixelSize(), true, Qt::blue);
   Memo1 = Make<QPlainTextEdit>(Panel7, "Memo1");
   Memo1->setGeometry(10, 30, 430, 240);
@@ -134,20 +114,20 @@ void TForm1::BuildControls() {
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  Button12 = MakeButton(Panel7, "Button12", {130, 278, 89, 25}, QStringLiteral("Súhlasím"));
-  Button13 = MakeButton(Panel7, "Button13", {231, 278, 89, 25}, QStringLiteral("Nesúhlasím"));
+  Button12 = MakeButton(Panel7, "Button12", QStringLiteral("Súhlasím"), {130, 278, 89, 25});
+  Button13 = MakeButton(Panel7, "Button13", QStringLiteral("Nesúhlasím"), {231, 278, 89, 25});
 
   Panel4 = MakePanel(this, "Panel4", 433, 120);
-  GroupBox4 = MakeFrame(Panel4, "GroupBox4", {8, 4, 417, 108});
-  Label8 = MakeLabel(Panel4, "Label8", 20, 24);
-  Label9 = MakeLabel(Panel4, "Label9", 20, 44);
+  GroupBox4 = MakeGroupBox(Panel4, "GroupBox4", {}, {8, 4, 417, 108});
+  Label8 = MakeLabel(Panel4, "Label8", {}, 20, 24);
+  Label9 = MakeLabel(Panel4, "Label9", {}, 20, 44);
   SetFont(Label9, Label9->fontInfo().pixelSize(), true, Qt::black);
-  Button5 = MakeButton(Panel4, "Button5", {20, 76, 145, 25}, QStringLiteral("Súhlasím s umiestnením"));
-  Button6 = MakeButton(Panel4, "Button6", {173, 76, 125, 25}, QStringLiteral("Zmeniť umiestnenie"));
-  Button11 = MakeButton(Panel4, "Button11", {306, 76, 109, 25}, QStringLiteral("Ukončiť inštaláciu"));
+  Button5 = MakeButton(Panel4, "Button5", QStringLiteral("Súhlasím s umiestnením"), {20, 76, 145, 25});
+  Button6 = MakeButton(Panel4, "Button6", QStringLiteral("Zmeniť umiestnenie"), {173, 76, 125, 25});
+  Button11 = MakeButton(Panel4, "Button11", QStringLiteral("Ukončiť inštaláciu"), {306, 76, 109, 25});
 
   Panel5 = MakePanel(this, "Panel5", 401, 201);
-  GroupBox5 = MakeFrame(Panel5, "GroupBox5", {8, 4, 385, 189});
+  GroupBox5 = MakeGroupBox(Panel5, "GroupBox5", {}, {8, 4, 385, 189});
   // Over the drive map: its letters, and Windows paths from the drive root.
   DirectoryListBox1 = new TDirectoryListBox(Panel5, QStringLiteral("DirectoryListBox1"),
                                             std::make_unique<WindowsDirectoryNaming>());
@@ -158,22 +138,22 @@ void TForm1::BuildControls() {
   Edit1 = new TEdit(Panel5, QStringLiteral("Edit1"));
   Edit1->setGeometry(20, 160, 160, 21);
   Edit1->hide();
-  Button10 = MakeButton(Panel5, "Button10", {188, 158, 105, 25}, QStringLiteral("Vytvor a nastav"));
+  Button10 = MakeButton(Panel5, "Button10", QStringLiteral("Vytvor a nastav"), {188, 158, 105, 25});
   Button10->hide();
-  Button7 = MakeButton(Panel5, "Button7", {282, 24, 99, 25}, QStringLiteral("Pokračovať"));
-  Button8 = MakeButton(Panel5, "Button8", {282, 56, 99, 25}, QStringLiteral("Nový adresár"));
-  Button15 = MakeButton(Panel5, "Button15", {282, 88, 99, 25}, QStringLiteral("Vrátiť späť"));
-  Button9 = MakeButton(Panel5, "Button9", {282, 120, 99, 25}, QStringLiteral("Ukočiť inštaláciu"));
+  Button7 = MakeButton(Panel5, "Button7", QStringLiteral("Pokračovať"), {282, 24, 99, 25});
+  Button8 = MakeButton(Panel5, "Button8", QStringLiteral("Nový adresár"), {282, 56, 99, 25});
+  Button15 = MakeButton(Panel5, "Button15", QStringLiteral("Vrátiť späť"), {282, 88, 99, 25});
+  Button9 = MakeButton(Panel5, "Button9", QStringLiteral("Ukočiť inštaláciu"), {282, 120, 99, 25});
 
   Panel8 = MakePanel(this, "Panel8", 313, 113);
-  GroupBox7 = MakeFrame(Panel8, "GroupBox7", {8, 4, 297, 101});
+  GroupBox7 = MakeGroupBox(Panel8, "GroupBox7", {}, {8, 4, 297, 101});
   Image4 = MakePicture(Panel8, "Image4", {20, 22, 32, 32});
-  Label14 = MakeLabel(Panel8, "Label14", 60, 22);
-  Label15 = MakeLabel(Panel8, "Label15", 60, 42);
-  Button14 = MakeButton(Panel8, "Button14", {119, 72, 75, 25}, QStringLiteral("Ok"));
+  Label14 = MakeLabel(Panel8, "Label14", {}, 60, 22);
+  Label15 = MakeLabel(Panel8, "Label15", {}, 60, 42);
+  Button14 = MakeButton(Panel8, "Button14", QStringLiteral("Ok"), {119, 72, 75, 25});
 
   Panel6 = MakePanel(this, "Panel6", 100, 177);
-  GroupBox6 = MakeFrame(Panel6, "GroupBox6", {5, 4, 89, 168});
+  GroupBox6 = MakeGroupBox(Panel6, "GroupBox6", {}, {5, 4, 89, 168});
   Gauge1 = new TGauge(Panel6, QStringLiteral("Gauge1"));
   Gauge1->setGeometry(14, 16, 30, 110);
   Gauge1->SetForeColor(Qt::blue);
@@ -184,9 +164,9 @@ void TForm1::BuildControls() {
   Image3 = MakePicture(Panel6, "Image3", {56, 134, 30, 30});
 
   Panel2 = MakePanel(this, "Panel2", 300, 100);
-  GroupBox2 = MakeFrame(Panel2, "GroupBox2", {8, 4, 284, 88});
-  Button1 = MakeButton(Panel2, "Button1", {60, 56, 75, 25}, QStringLiteral("Vytvoriť"));
-  Button2 = MakeButton(Panel2, "Button2", {160, 56, 75, 25}, QStringLiteral("Zrušiť"));
+  GroupBox2 = MakeGroupBox(Panel2, "GroupBox2", {}, {8, 4, 284, 88});
+  Button1 = MakeButton(Panel2, "Button1", QStringLiteral("Vytvoriť"), {60, 56, 75, 25});
+  Button2 = MakeButton(Panel2, "Button2", QStringLiteral("Zrušiť"), {160, 56, 75, 25});
   DrawPictures();
 }
 

@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "Controls.h"
 #include "DirectoryListBox.h"
 #include "DiskSpaceCheck.h"
 #include "DriveComboBox.h"
@@ -24,10 +25,7 @@ namespace {
 
 const QString kDriveC = QStringLiteral("C:\\");
 
-void SetLabel(QLabel* label, const std::string& cp1250Text) {
-  label->setText(ToQString(cp1250Text));
-  label->adjustSize();
-}
+void SetLabel(QLabel* label, const std::string& cp1250Text) { SetLabelText(*label, ToQString(cp1250Text)); }
 
 std::string ListedDirectory(const TForm1& form) { return ToCp1250(form.DirectoryListBox1->Directory()); }
 
@@ -213,17 +211,11 @@ void TForm1::Button8Click() {
   Button10->show();
 }
 
-void TForm1::Button9Click() {
-  DeleteTempFiles();
-  EndInstaller();
-}
+void TForm1::Button9Click() { DeleteTempFilesAndEnd(); }
 
 void TForm1::Button10Click() { CreatePickedDirectory(); }
 
-void TForm1::Button11Click() {
-  DeleteTempFiles();
-  EndInstaller();
-}
+void TForm1::Button11Click() { DeleteTempFilesAndEnd(); }
 
 // The notice closes; the page beneath stays.
 void TForm1::Button14Click() {

@@ -10,6 +10,7 @@
 
 #include <chrono>
 
+#include "Controls.h"
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "LicenceText.h"
@@ -74,10 +75,7 @@ class FormInstallView : public InstallView {
   }
 
  private:
-  static void SetLabel(QLabel* label, const std::string& text) {
-    label->setText(ToQString(text));
-    label->adjustSize();
-  }
+  static void SetLabel(QLabel* label, const std::string& text) { SetLabelText(*label, ToQString(text)); }
 
   TForm1& form_;
   int pendingProgress_ = -1;

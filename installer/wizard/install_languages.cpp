@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "CachedIni.h"
+#include "Controls.h"
 #include "Edit.h"
 #include "Gauge.h"
 #include "QtText.h"
@@ -92,8 +93,7 @@ void SetControlText(QWidget* control, const QString& text) {
   if (auto* box = qobject_cast<QGroupBox*>(control)) {
     box->setTitle(text);
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(text);
-    label->adjustSize();
+    SetLabelText(*label, text);
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(text);
   }
@@ -145,19 +145,15 @@ void TForm1::ResetWizard() {
 void TForm1::ReadLanguages() {
   ResetWizard();
   {
-    const std::string path = SecondLayout == 1 ? win::ExtractFilePath(win::ExecutablePath()) + "install.dat"
-                                               : TempDir + "install.dat";
+    const std::string path = SecondLayout == 1 ? ScriptBesideSetup() : TempDir + "install.dat";
     TCachedIniFile script(win::HostPath(path));
     LangFlags[0] = script.ReadString("LG", "SK", "0");
     LangFlags[1] = script.ReadString("LG", "CZ", "0");
     LangFlags[2] = script.ReadString("LG", "EN", "0");
     const std::string title = Cut(script.ReadString("InstalSub", "MenoTitul", ""), 30);
-    Label3->setText(ToQString(title));
-    Label3->adjustSize();
-    Label19->setText(ToQString(Cut(script.ReadString("InstalSub", "NText", ""), 60)));
-    Label19->adjustSize();
-    Label7->setText(ToQString(title));
-    Label7->adjustSize();
+    SetLabelText(*Label3, ToQString(title));
+    SetLabelText(*Label19, ToQString(Cut(script.ReadString("InstalSub", "NText", ""), 60)));
+    SetLabelText(*Label7, ToQString(title));
   }
   int offered = 0;
   for (const std::string& flag : LangFlags) offered += flag == "1" ? 1 : 0;

@@ -13,6 +13,7 @@
 
 #include "Application.h"
 #include "CachedIni.h"
+#include "Controls.h"
 #include "DialogService.h"
 #include "InstallScript.h"
 #include "Package.h"
@@ -98,7 +99,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TForm1::FormCreate() {
-  const std::string besideSetup = win::ExtractFilePath(win::ExecutablePath()) + "install.dat";
+  const std::string besideSetup = ScriptBesideSetup();
   if (win::FileExists(besideSetup)) {
     int64_t size = -1;
     try {
@@ -136,10 +137,7 @@ void SetShown(std::initializer_list<QWidget*> widgets, bool shown) {
   for (QWidget* widget : widgets) widget->setVisible(shown);
 }
 
-void SetLabel(QLabel* label, const std::string& cp1250Text) {
-  label->setText(ToQString(cp1250Text));
-  label->adjustSize();
-}
+void SetLabel(QLabel* label, const std::string& cp1250Text) { SetLabelText(*label, ToQString(cp1250Text)); }
 
 }  // namespace
 
@@ -165,7 +163,7 @@ void TForm1::FormShow() {
   shown_ = true;
   RunBusy([this] {
     try {
-      if (win::FileExists(win::ExtractFilePath(win::ExecutablePath()) + "install.dat")) {
+      if (win::FileExists(ScriptBesideSetup())) {
         if (!ChooseTempDirOrEnd()) return;
         SecondLayout = 1;
         ReadLanguages();
@@ -233,8 +231,7 @@ void TForm1::DecompressProgress(int percent) {
 
 void TForm1::ReadInstallScript() {
   Panel9->show();
-  const std::string besideSetup = win::ExtractFilePath(win::ExecutablePath()) + "install.dat";
-  if (!win::FileExists(besideSetup) && !win::FileExists(TempDir + "install.dat")) {
+  if (!win::FileExists(InstallScriptPath(*this))) {
     Panel3->hide();
     ShowText(MsgFailed);
     EndInstaller();

@@ -52,6 +52,11 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& box, co
   return memo;
 }
 
+void SetLabelText(QLabel& label, const QString& caption) {
+  label.setText(caption);
+  label.adjustSize();
+}
+
 void SetBold(QWidget& widget) {
   QFont font = widget.font();
   font.setBold(true);

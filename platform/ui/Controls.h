@@ -27,5 +27,8 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* name, const QString& captio
 // A multi-line text box with a vertical scroll bar, holding text.
 QPlainTextEdit* MakeMemo(QWidget* parent, const char* name, const QRect& box, const QString& text);
 
+// A new caption for a label sized to its caption; the label fits it again.
+void SetLabelText(QLabel& label, const QString& caption);
+
 void SetBold(QWidget& widget);
 void SetPointSize(QWidget& widget, int points);
