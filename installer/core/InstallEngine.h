@@ -64,10 +64,12 @@ class InstallEngine {
   void Run(SetupState& state, InstallTarget target, const std::string& installDir);
 
  private:
+  // The engine's comments name these values by the one letter each one's
+  // comment gives: T, F, P, I and W.
   struct Target {
     EntryKind kind;
-    std::string directory;  // T
-    std::string file;       // F
+    std::string directory;  // T: the directory the entry is copied into
+    std::string file;       // F: the full name of the file written into T
   };
 
   // The three steps of entry n.
@@ -85,11 +87,11 @@ class InstallEngine {
 
   // Per run.
   SetupState* job_ = nullptr;
-  int32_t ordinaryCount_ = 0;  // P
+  int32_t ordinaryCount_ = 0;  // P: how many entries go under I (the ordinary ones)
   UninstallLog* log_ = nullptr;
   bool picked_ = true;
-  std::string installDir_;  // I
-  std::string windowsDir_;  // W, with its closing backslash
+  std::string installDir_;  // I: the install directory
+  std::string windowsDir_;  // W: the Windows directory, with its closing backslash
   int64_t freeBytes_ = 0;
   int64_t capacity_ = 0;
 };
