@@ -12,6 +12,7 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "StringList.h"
+#include "WindowDriving.h"
 #include "addressbook/HladajAdresu.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
@@ -21,8 +22,6 @@
 #include "main/Unit1.h"
 #include "small/Unit7.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -32,37 +31,12 @@
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
 const QString kLongName = QStringLiteral("Východoslovenská stavebná spoločnosť a.s");  // 40 characters
 const QString kIban = QStringLiteral("SK31 1200 0000 1987 4263 7541");                 // 29 characters
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-// Runs body inside the next modal showing, once the window is active.
-void WhenShown(std::function<void(TFormBase&)> body) {
-  DialogService::Instance().setNextModalDriver([body = std::move(body)](TFormBase& form) {
-    Settle();
-    body(form);
-  });
-}
-
-// Types the text as key presses carrying its characters (QTest's key
-// clicks take ASCII only).
-void Type(TEdit* edit, const QString& text) {
-  edit->clear();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-  }
-}
 
 int ModalShowings(const QString& name) {
   int count = 0;

@@ -10,6 +10,7 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "QtText.h"
+#include "WindowDriving.h"
 #include "WindowsFunctions.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
@@ -32,12 +33,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 

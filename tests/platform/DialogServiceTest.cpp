@@ -6,10 +6,10 @@
 #include "FormBackground.h"
 #include "FormBase.h"
 #include "QtText.h"
+#include "WindowDriving.h"
 
 #include <QGroupBox>
 #include <QImage>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
@@ -96,19 +96,11 @@ TEST(QtTextTest, SlovakLettersRoundTripAndForeignOnesBecomeQuestionMarks) {
   EXPECT_EQ(ToCp1250(QString::fromUtf8("ø😀")), "??");
 }
 
-// Types text the way a keyboard does: one key event per character.
-void Type(QWidget& target, const QString& text) {
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QApplication::sendEvent(&target, &press);
-  }
-}
-
 TEST(EditTest, TypingAcceptsCp1250CharactersOnly) {
   TEdit edit(nullptr, "Edit1");
-  Type(edit, QString::fromUtf8("Žilina"));
-  Type(edit, QString::fromUtf8("ø"));
-  Type(edit, QString::fromUtf8("ô"));
+  TypeKeys(edit, QString::fromUtf8("Žilina"));
+  TypeKeys(edit, QString::fromUtf8("ø"));
+  TypeKeys(edit, QString::fromUtf8("ô"));
   EXPECT_EQ(edit.text(), QString::fromUtf8("Žilinaô"));
   edit.setCursorPosition(1);
   edit.insert(QString::fromUtf8("ø–€😀x"));  // a paste keeps what cp1250 holds

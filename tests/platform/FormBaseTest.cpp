@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DialogService.h"
+#include "WindowDriving.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -41,10 +42,6 @@ class ProbeForm : public TFormBase {
   bool FormCloseQuery() override { return allowClose; }
   void FormClose() override { ++closes; }
 };
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
 
 class FormBaseTest : public ::testing::Test {
  protected:

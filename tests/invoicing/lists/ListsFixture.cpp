@@ -10,8 +10,6 @@
 
 #include <QCoreApplication>
 
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
-
 void ListsFixture::TearDown() {
   IssuedInvoiceEditPending = false;
   ListInvoiceEditPending = false;

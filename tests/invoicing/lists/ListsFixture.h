@@ -6,16 +6,13 @@
 #include "AppWindowsFixture.h"
 
 #include "DialogService.h"
+#include "WindowDriving.h"
 
 #include <QString>
 
 #include <functional>
-#include <ostream>
 #include <string>
 #include <vector>
-
-// Readable failure messages for texts.
-void PrintTo(const QString& text, std::ostream* os);
 
 class TFormBase;
 class TStringGrid;

@@ -3,7 +3,6 @@
 #include "main/Startup.h"
 #include "main/Unit1.h"
 
-#include <QCoreApplication>
 #include <QFile>
 
 void MainWindowFixture::SetUp() {
@@ -40,8 +39,4 @@ void MainWindowFixture::ShowMainWindow() {
 
 QStringList MainWindowFixture::FilesInFolder() const {
   return QDir(dataFolder_.path()).entryList(QDir::Files | QDir::NoDotAndDotDot | QDir::Hidden);
-}
-
-void MainWindowFixture::Settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
 }

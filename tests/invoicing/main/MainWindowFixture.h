@@ -5,6 +5,7 @@
 #pragma once
 
 #include "DialogService.h"
+#include "WindowDriving.h"
 
 #include <QDir>
 #include <QStringList>
@@ -34,7 +35,6 @@ class MainWindowFixture : public ::testing::Test {
   QString Folder() const { return dataFolder_.path() + '/'; }
   QStringList FilesInFolder() const;
   static void WriteFile(const QString& path, const std::string& bytes);
-  static void Settle();
 
   QTemporaryDir dataFolder_;
   std::unique_ptr<ScopedDialogTestMode> dialogs_;
