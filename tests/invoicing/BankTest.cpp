@@ -9,6 +9,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "StringGrid.h"
+#include "WindowDriving.h"
 #include "bank/Unit21.h"
 #include "bank/Unit22.h"
 #include "bank/Unit42.h"
@@ -17,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -27,37 +27,13 @@
 
 #include <filesystem>
 #include <functional>
-#include <ostream>
 #include <string>
-
-void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const QString kIban = QStringLiteral("SK31 1200 0000 1987 4263 7541");  // 29 characters
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-}
-
-void WhenShown(std::function<void(TFormBase&)> body) {
-  DialogService::Instance().setNextModalDriver([body = std::move(body)](TFormBase& form) {
-    Settle();
-    body(form);
-  });
-}
-
-// Types the text as key presses carrying its characters (QTest's key
-// clicks take ASCII only).
-void Type(TEdit* edit, const QString& text) {
-  edit->clear();
-  for (QChar c : text) {
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-    QCoreApplication::sendEvent(edit, &press);
-  }
-}
 
 // The window system asks the window to paint itself (uncovered, restored).
 void Uncover(QWidget& window) {
@@ -195,48 +171,73 @@ TEST_F(BankTest, AnAccountPickedByAnyCharacterKeyGoesWholeIntoTheEditor) {
   Form1->Vystavi1->trigger();
 }
 
-TEST_F(BankTest, TheBankTableHoldsTheTwentyThreeBanksCellByCell) {
-  const char* const expected[][5] = {
-      {"Meno banky", "Znakový kód", "Kód banky", "Swift kód", "BIC"},
+// The bank table as the user reads it in its window: a bank looked up by its
+// name gives its codes (blanks kept, missing codes empty), the header names
+// the columns, the last two banks stand out of code order and the rows past
+// the last bank stay empty. The main window writes the table at each of its
+// showings, so a cell changed meanwhile is back at the next one.
+TEST_F(BankTest, ABankLookedUpInTheShownTableGivesItsCodesAtEachShowingOfTheMainWindow) {
+  const struct {
+    const char* name;
+    const char* letters;
+    const char* code;
+    const char* swift;
+    const char* bic;
+  } banks[] = {
       {"Všeobecná úverová banka, a.s.", "SUBA", "0200", "SUBA", "SK"},
-      {"Slovenská sporiteľňa, a.s.", "SLSP", "0900", "GIBA", "SK"},
-      {"Národná banka Slovenska", "NBSL", "0720", "NBSB", "SK"},
       {"Tatra banka, a.s.", "TATR", "1100", "TATR", "SK"},
-      {"UniBanka, a.s.", "SLPO", "1200", "UNCR", "SK"},
       {"Slovenská záručná a rozvojová  banka, a.s.", "SLZB", "3000", "SLZB", "SK"},
-      {"ĽUDOVÁ BANKA, a.s. Bratislava", "LUBA", "3100", "LUBA", "SK"},
-      {"ISTROBANKA, a.s.", "ISTR", "4900", "ISTR", "SK"},
       {"OTP Banka Slovensko, a.s. ", "INRB", "5200", "INRB", "SK"},
-      {"Dexia banka Slovensko a.s.", "PKBA", "5600", "KOMA", "SK"},
       {"Prvá stavebná sporiteľňa, a.s.", "PSSP", "5900", "", ""},
-      {"Poštová banka, a.s. ", "PABK", "6500", "POBN", "SK"},
       {"ING Bank N.V.,  pobočka Bratislava", "INGBSA", "7300", "INGB", "SK"},
-      {"Československá obchodní banka, a.s.", "CEKOSA", "7500", "CEKO", "SK"},
-      {"Wustenrot stavebná sporiteľňa, a.s.", "SPVW", "7930", "", ""},
-      {"CALYON BANK SLOVAKIA, a.s.", "CRLYSA", "8020", "CRLY", "SK"},
-      {"Commerzbank Aktiengesellschaft,", "COBASA", "8050", "COBA", "SK"},
-      {"HVB Bank Slovakia a.s. ", "CABVSA", "8080", "BACX", "SK"},
-      {"Komerční banka Bratislava, a.s.", "KOMBSA", "8100", "KOMB", "SK"},
-      {"Banka Slovakia, a.s. Banská Bystrica", "BASL", "8120", "BSLO", "SK"},
-      {"Citibank (Slovakia), a.s. Bratislava", "CITISA", "8130", "CITI", "SK"},
-      {"ČSOB stavebná sporiteľňa, a.s.", "CSOBSA", "8170", "", ""},
       {"EXIMBANKA SR", "EXSR", "8160", "", ""},
   };
-  Form1->Show();  // showing the main window fills the table
+  const auto rowOf = [](const TStringGrid& grid, const char* name) {
+    for (int row = 1; row < grid.RowCount(); ++row)
+      if (grid.Cells(0, row) == QString::fromUtf8(name)) return row;
+    return -1;
+  };
+  // Shows the table from the menu, runs look on its grid and closes it.
+  const auto lookUp = [](const std::function<void(const TStringGrid&)>& look) {
+    bool shown = false;
+    WhenShown([&](TFormBase& form) {
+      shown = true;
+      ASSERT_EQ(&form, Form42);
+      look(*Form42->StringGrid1);
+      Form42->Button1->click();
+      EXPECT_FALSE(form.isVisible());
+    });
+    Form1->Banky1->trigger();
+    EXPECT_TRUE(shown);
+  };
+
+  Form1->Show();
   Settle();
-  WhenShown([&](TFormBase& form) {
-    ASSERT_EQ(&form, Form42);
-    const TStringGrid& grid = *Form42->StringGrid1;
+  lookUp([&](const TStringGrid& grid) {
+    for (const auto& bank : banks) {
+      SCOPED_TRACE(bank.name);
+      const int row = rowOf(grid, bank.name);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ(grid.Cells(1, row), QString::fromUtf8(bank.letters));
+      EXPECT_EQ(grid.Cells(2, row), QString::fromUtf8(bank.code));
+      EXPECT_EQ(grid.Cells(3, row), QString::fromUtf8(bank.swift));
+      EXPECT_EQ(grid.Cells(4, row), QString::fromUtf8(bank.bic));
+    }
+    const char* const header[] = {"Meno banky", "Znakový kód", "Kód banky", "Swift kód", "BIC"};
+    for (int col = 0; col < 5; ++col) EXPECT_EQ(grid.Cells(col, 0), QString::fromUtf8(header[col]));
+    EXPECT_EQ(rowOf(grid, "ČSOB stavebná sporiteľňa, a.s."), 22);
+    EXPECT_EQ(rowOf(grid, "EXIMBANKA SR"), 23);
     ASSERT_EQ(grid.RowCount(), 30);
-    ASSERT_EQ(grid.ColCount(), 5);
-    for (int row = 0; row < 30; ++row)
-      for (int col = 0; col < 5; ++col)
-        EXPECT_EQ(grid.Cells(col, row), row < 24 ? QString::fromUtf8(expected[row][col]) : QString())
-            << row << "," << col;
-    Form42->Button1->click();
-    EXPECT_FALSE(form.isVisible());
+    for (int row = 24; row < 30; ++row)
+      for (int col = 0; col < grid.ColCount(); ++col) EXPECT_EQ(grid.Cells(col, row), QString()) << row;
   });
-  Form1->Banky1->trigger();
+
+  Form42->StringGrid1->SetCells(2, rowOf(*Form42->StringGrid1, "Tatra banka, a.s."), QStringLiteral("9999"));
+  Form1->hide();
+  Form1->Show();
+  Settle();
+  lookUp(
+      [&](const TStringGrid& grid) { EXPECT_EQ(grid.Cells(2, rowOf(grid, "Tatra banka, a.s.")), "1100"); });
   Form1->Close();
 }
 

@@ -1,5 +1,5 @@
-// The log itself: the CREATED marker, the merge with an earlier log, and no
-// file without Save.
+// The log itself: the CREATED marker as an install writes it, the merge with
+// an earlier log, and no file without Save.
 #include "UninstallLog.h"
 
 #include <gtest/gtest.h>
@@ -11,16 +11,40 @@
 namespace enginetest {
 namespace {
 
-TEST(UninstallLogTest, CreatedMarkerHasTwoBlanksBeforeWidth) {
+// The value of key in the log text, from its first line "key=...".
+std::string LogValue(const std::string& log, const std::string& key) {
+  const auto at = log.find("\r\n" + key + "=");
+  if (at == std::string::npos) return "(no " + key + " line)";
+  const auto start = at + 2 + key.size() + 1;
+  return log.substr(start, log.find("\r\n", start) - start);
+}
+
+// The marker as the log an install wrote holds it: the day, month and hour
+// without a leading zero, minutes and seconds with one, two blanks before
+// "width"; the default install shows the same text as the window's caption.
+TEST_F(EngineTest, TheLogReadBackHoldsTheCreatedMarkerOfTheInstallClock) {
   struct Case {
-    TDateTime date, time;
+    TDateTime clock;
     std::string marker;
   };
   const Case cases[] = {
-      {EncodeDate(2026, 3, 5), EncodeTime(14, 7, 9, 0), "<CREATED 5.3.2026 14:07:09  width Durnell v 1.3>"},
-      {EncodeDate(2026, 12, 14), EncodeTime(0, 0, 0, 0), "<CREATED 14.12.2026 0:00:00  width Durnell v 1.3>"},
+      {EncodeDate(2026, 3, 5) + EncodeTime(14, 7, 9, 0), "<CREATED 5.3.2026 14:07:09  width Durnell v 1.3>"},
+      {EncodeDate(2026, 12, 14) + EncodeTime(0, 0, 0, 0),
+       "<CREATED 14.12.2026 0:00:00  width Durnell v 1.3>"},
+      {EncodeDate(2027, 1, 1) + EncodeTime(9, 5, 3, 0), "<CREATED 1.1.2027 9:05:03  width Durnell v 1.3>"},
   };
-  for (const Case& c : cases) EXPECT_EQ(UninstallLog::CreatedMarker(c.date, c.time), c.marker);
+  const std::vector<PayloadFile> payload = {{"a.exe", "a"}};
+  host.AddDir("C:\\I");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.marker);
+    host.files.erase("C:\\I\\uninstall.log");
+    state = MakeJob(payload);
+    PlaceDataFile(host, state, DataOf(payload));
+    InstallEngine engine(host, view, [&] { return c.clock; });
+    engine.Run(state, InstallTarget::DefaultDirectory, "C:\\I\\");
+    EXPECT_EQ(LogValue(host.files["C:\\I\\uninstall.log"], "ProgramDate"), c.marker);
+    EXPECT_EQ(view.caption, c.marker);
+  }
 }
 
 TEST(UninstallLogTest, WritesOnlyOnSaveAndKeepsAnEarlierFileOtherwise) {

@@ -148,16 +148,33 @@ TEST_F(IssuedListsTest, ABezDphThatIsNoNumberListsEveryDocument) {
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{"'abc' is not a valid floating point value."});
 }
 
-TEST_F(IssuedListsTest, AFileOfBinaryBytesListsWithoutACrash) {
-  std::string bytes;
-  for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919 + i / 13) % 256);
-  bytes += "\r\n[X]\r\nSpoluZaFakt=\x01\xff\r\n";
-  WriteBytes(DataFile(datafiles::kVydaneFakt), bytes);
+// Binary bytes before the first section and between the keys are no
+// document and no key: the documents around them are listed with their
+// values, and a total of binary bytes is a total that is no number.
+TEST_F(IssuedListsTest, BinaryBytesAroundTheKeysLeaveTheDocumentsListed) {
+  // A line of every byte value but the line ends, "[" and the end-of-text
+  // Ctrl-Z, which would make it a section header or end the file.
+  std::string noise;
+  for (int i = 0; i < 4096; ++i) {
+    const char byte = static_cast<char>((i * 7919 + i / 13) % 256);
+    noise += std::string("\r\n[\x1a").find(byte) == std::string::npos ? byte : '.';
+  }
+  WriteBytes(DataFile(datafiles::kVydaneFakt),
+             noise + "\r\n[1]\r\n" + cp1250::FromUtf8("OdberatelDruhFaktury=Faktúra") +
+                 "\r\nOdberatelMeno=Alfa\r\n" + noise +
+                 "\r\nSpoluZaFakt=100\r\nBezDPH=84\r\nDPH=16\r\n[2]\r\n" +
+                 cp1250::FromUtf8("OdberatelDruhFaktury=Faktúra") + "\r\nSpoluZaFakt=\x01\xff\r\n");
   WithList([] {
-    EXPECT_GE(Form17->StringGrid1->RowCount(), 11);
-    EXPECT_FALSE(Form17->Label5->text().isEmpty());
+    const TStringGrid& grid = *Form17->StringGrid1;
+    EXPECT_EQ(RowTexts(grid, 1), (Row{"F", "1", "?", "?", "?", "Alfa", "84", "16", "100", "100,-"}));
+    EXPECT_EQ(grid.Cells(1, 2), "2");
+    EXPECT_TRUE(RowIsEmpty(grid, 3));
+    EXPECT_EQ(Form17->Label5->text(), U("Chyba v súčtoch v súbore vydane_fakt.cbi!"));
   });
-  ShortList();
+  const std::vector<Row> rows = ShortList();
+  ASSERT_GE(rows.size(), 3u);
+  EXPECT_EQ(rows[1], (Row{"F", "?", "1", "Alfa", "100,-"}));
+  EXPECT_EQ(rows[2][2], "2");
 }
 
 TEST_F(IssuedListsTest, DeletedDocumentLeavesEmptyRowsBelowInTheShortList) {

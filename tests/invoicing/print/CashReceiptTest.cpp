@@ -12,6 +12,8 @@
 #include "print/Unit18.h"
 #include "print/Unit6.h"
 
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -194,9 +196,18 @@ TEST_F(CashReceiptTest, DialogForThePictureCheck) {
   FormVPD->Edit1->setText(QStringLiteral("Úhrada faktúry č. 42 za tovar a služby"));
   FormVPD->Edit2->setText(QStringLiteral("15.12.2026"));
   FormVPD->Edit3->setText(QStringLiteral("Ľudmila Šťastná"));
-  EXPECT_EQ(FormVPD->width(), 415);
-  EXPECT_EQ(FormVPD->height(), 165);
-  EXPECT_TRUE(FormVPD->grab().save(PictureFolder() + QStringLiteral("/formvpd.png")));
+  const QString picture = PictureFolder() + QStringLiteral("/formvpd.png");
+  const QPixmap shown = FormVPD->grab();
+  ASSERT_TRUE(shown.save(picture));
+  // Read back, the picture is the dialog as it shows its texts.
+  const QImage readBack(picture);
+  ASSERT_FALSE(readBack.isNull());
+  EXPECT_EQ(readBack.convertToFormat(QImage::Format_RGB32),
+            shown.toImage().convertToFormat(QImage::Format_RGB32));
+  FormVPD->Edit1->clear();
+  EXPECT_NE(readBack.convertToFormat(QImage::Format_RGB32),
+            FormVPD->grab().toImage().convertToFormat(QImage::Format_RGB32))
+      << "the typed purpose is in the picture";
 }
 
 // The picture check: a full receipt written into the build folder.

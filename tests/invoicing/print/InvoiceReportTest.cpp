@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 class InvoiceReportTest : public PrintFixture {
@@ -294,10 +296,11 @@ TEST_F(InvoiceReportTest, FullDocumentForThePictureCheck) {
   WriteDataFile("nastav.cbi", {"[S1]", "ObchMeno=Tarvisk Účtovníctvo a poradenstvo s.r.o.",
                                "Ulica=Námestie Ľudovíta Štúra 112", "PSC=01001", "Mesto=Žilina-Vlčince",
                                "ICO=12345678", "DIC=2020123456", "ICDIC=SK2020123456"});
-  Form1->HlavText = QStringLiteral("Fakturujeme Vám za dodaný tovar a služby podľa objednávky:");
-  Form1->PatText =
-      QStringLiteral("Ďakujeme za spoluprácu. Tovar zostáva majetkom dodávateľa až do úplného zaplatenia.");
   OpenEditor([&](TForm3& f) {
+    // Set once the editor is open: opening it loads the profile's texts.
+    Form1->HlavText = QStringLiteral("Fakturujeme Vám za dodaný tovar a služby podľa objednávky:");
+    Form1->PatText =
+        QStringLiteral("Ďakujeme za spoluprácu. Tovar zostáva majetkom dodávateľa až do úplného zaplatenia.");
     FillCustomer(f);
     f.ComboBox1->setCurrentIndex(2);
     for (int row = 1; row <= 10; ++row)
@@ -308,7 +311,50 @@ TEST_F(InvoiceReportTest, FullDocumentForThePictureCheck) {
     Recalculate(f);
     Print(f, PictureFolder() + QStringLiteral("/invoice.pdf"));
   });
-  EXPECT_EQ(PdfPageCount(PictureFolder() + QStringLiteral("/invoice.pdf")), 1);
+  // One page with every row at its place: code, text and row total one row
+  // pitch (7.9 mm) below the last, from 132.0 mm (margin 10, page header 0.8,
+  // first row 121.2); the texts around the items at theirs.
+  const QString pdf = PictureFolder() + QStringLiteral("/invoice.pdf");
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  for (int row = 1; row <= 10; ++row) {
+    SCOPED_TRACE(row);
+    const double top = 132.0 + 7.9 * (row - 1);
+    const PdfWord* code = FindWord(words, QStringLiteral("KÓD%1").arg(row));
+    ASSERT_NE(code, nullptr);
+    EXPECT_NEAR(code->left, 16.6, 0.5);
+    EXPECT_NEAR(code->top, top, 0.5);
+    int texts = 0;
+    int totals = 0;
+    for (const PdfWord& w : words) {
+      if (std::abs(w.top - top) > 0.5) continue;
+      if (w.text == QStringLiteral("Žltá") && std::abs(w.left - 36.5) < 0.5) ++texts;
+      if (std::abs(w.left - 176.7) < 0.5) ++totals;
+    }
+    EXPECT_EQ(texts, 1);
+    EXPECT_EQ(totals, 1);
+  }
+  const struct {
+    const char* word;
+    double left;
+    double top;
+  } around[] = {
+      {"Účtovníctvo", -1, -1},       // the trader's long name
+      {"Fakturujeme", 16.6, 115.6},  // the text above the items
+      {"Ďakujeme", 20.6, 243.4},     // the text below the totals
+      {"Podpis", -1, 269.8},
+  };
+  for (const auto& a : around) {
+    SCOPED_TRACE(a.word);
+    const PdfWord* w = FindWord(words, QString::fromUtf8(a.word));
+    ASSERT_NE(w, nullptr);
+    if (a.left >= 0) {
+      EXPECT_NEAR(w->left, a.left, 0.5);
+    }
+    if (a.top >= 0) {
+      EXPECT_NEAR(w->top, a.top, 0.5);
+    }
+  }
 }
 
 }  // namespace

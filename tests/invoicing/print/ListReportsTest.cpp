@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 // One of the two grid reports: its report, the grid it prints, its column
@@ -271,7 +273,25 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
       for (int col = 0; col < 10; ++col) l.grid->SetCells(col, row, l.cells[col]);
     DialogService::Instance().setNextPreviewPdf(folder + l.pdf);
     l.report->Preview();
-    EXPECT_EQ(PdfPageCount(folder + l.pdf), 2);
+    // Full rows at their places: 36 on the first page, the last 4 on the
+    // second, evenly spaced from the same top, under the captions repeated.
+    SCOPED_TRACE(l.pdf);
+    const std::vector<PdfWord> words = PdfWords(folder + l.pdf);
+    std::vector<double> rowTops[3];
+    for (const PdfWord& w : words)
+      if (w.text == l.cells[1] && w.page >= 1 && w.page <= 2) rowTops[w.page].push_back(w.top);
+    for (auto& tops : rowTops) std::sort(tops.begin(), tops.end());
+    ASSERT_EQ(rowTops[1].size(), 36u);
+    ASSERT_EQ(rowTops[2].size(), 4u);
+    const double pitch = rowTops[1][1] - rowTops[1][0];
+    for (int page = 1; page <= 2; ++page) {
+      SCOPED_TRACE(page);
+      for (size_t i = 0; i < rowTops[page].size(); ++i)
+        EXPECT_NEAR(rowTops[page][i], 22.7 + i * pitch, 0.3) << i;
+      const PdfWord* druh = FindWord(words, "Druh", page);
+      ASSERT_NE(druh, nullptr);
+      EXPECT_NEAR(druh->top, 16.3, 0.5);
+    }
   }
 }
 
