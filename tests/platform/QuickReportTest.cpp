@@ -6,6 +6,7 @@
 #include "QuickReport.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -225,7 +226,9 @@ TEST_F(QuickReportPdfTest, FailingDataEventShowsTheErrorBoxAndPreviewReturns) {
 }
 
 // Outside test mode the preview window shows the pages (a generation per
-// paint request) and the call returns once the window is closed.
+// paint request) and the call returns once the window is closed. A preview
+// that never shows or never generates is closed after 10 s and fails the
+// test, which would otherwise hang until ctest's timeout.
 TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed) {
   RowReport r(3);
   int generations = 0;
@@ -234,13 +237,20 @@ TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed)
     r.row = 0;
   };
   bool closed = false;
+  QElapsedTimer waited;
+  waited.start();
   QTimer closer;
-  closer.setInterval(50);
+  closer.setInterval(20);
   QObject::connect(&closer, &QTimer::timeout, [&] {
     QWidget* preview = QApplication::activeModalWidget();
     if (preview && generations > 0) {
       closed = true;
       preview->close();
+    } else if (waited.hasExpired(10000)) {
+      ADD_FAILURE() << "no preview with its pages within 10 s";
+      closer.stop();
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
     }
   });
   closer.start();

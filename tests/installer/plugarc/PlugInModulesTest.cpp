@@ -1,13 +1,13 @@
 // Plug-in modules: registration through the dynamic loader and decoding on
 // the worker thread, with the test codec library (TestCodecPlugin.cpp).
 #include "PlugArcTestSupport.h"
+#include "WaitUntil.h"
 
 #include <gmock/gmock.h>
 
 #include <dlfcn.h>
 
 #include <chrono>
-#include <thread>
 #include <vector>
 
 using namespace plugarc_test;
@@ -137,25 +137,21 @@ TEST_F(PlugInModules, ReadOfNothingStartsNoWorker) {
 }
 
 // The pipe is the flow control: a worker ahead of the reader blocks once the
-// pipe holds 16384 bytes, so the data never piles up in memory.
-// The worker stops once the pipe is full: what it wrote stays put, and stays
-// within what the reader took plus one pipe. A worker that did not wait would
-// run on through the 50 MB.
+// pipe holds 16384 bytes, so the data never piles up in memory. The worker
+// is first seen to fill the pipe (what the reader took plus one pipe), then
+// given time to go further: a worker that did not wait would run on through
+// the 50 MB.
 TEST_F(PlugInModules, WorkerWaitsForTheReader) {
+  using namespace std::chrono_literals;
   TMemoryStream source("TESTRLE1" + LongRun(50u << 20, 'q'));
   TPlugArcDecompressStream stream(&source);
   char buffer[4096];
   ASSERT_EQ(stream.Read(buffer, sizeof buffer), 4096);
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-  int64_t written = -1;
-  for (int unchanged = 0; unchanged < 5 && std::chrono::steady_clock::now() < deadline;) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const int64_t now = Counters().written();
-    unchanged = now == written ? unchanged + 1 : 0;
-    written = now;
-  }
-  EXPECT_GE(written, 4096);
-  EXPECT_LE(written, 4096 + TPlugArcDecompressStream::kPipeSize);
+  const int64_t pipeFull = 4096 + TPlugArcDecompressStream::kPipeSize;
+  ASSERT_TRUE(WaitUntil([&] { return Counters().written() >= pipeFull; }, 10s))
+      << "the worker did not fill the pipe within 10 s; it wrote " << Counters().written();
+  EXPECT_FALSE(WaitUntil([&] { return Counters().written() > pipeFull; }, 300ms))
+      << "the worker ran on past a full pipe to " << Counters().written();
 }
 
 TEST_F(PlugInModules, DestroyBeforeTheEndStopsTheWorker) {
@@ -177,10 +173,9 @@ TEST_F(PlugInModules, DestroyAfterTheWorkerFinished) {
     TPlugArcDecompressStream stream(&source);
     char byte;
     ASSERT_EQ(stream.Read(&byte, 1), 1);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (Counters().exits() == 0 && std::chrono::steady_clock::now() < deadline)
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    ASSERT_EQ(Counters().exits(), 1) << "the worker did not finish within 10 s";
+    ASSERT_TRUE(WaitUntil([&] { return Counters().exits() > 0; }, std::chrono::seconds(10)))
+        << "the worker did not finish within 10 s";
+    ASSERT_EQ(Counters().exits(), 1);
   }
   EXPECT_EQ(Counters().writeFailures(), 0);
 }
