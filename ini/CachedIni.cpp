@@ -284,8 +284,9 @@ void TCachedIniFile::FlushFile() {
       WriteFileText(writer);
       FileSystem::Default().WriteFileAtomicallyInPieces(fileName_, writer.Pieces());
     } catch (const EInOutError& e) {
-      if (std::string_view(e.what()).find(fileName_) != std::string_view::npos) throw;
-      throw EInOutError("Cannot write file " + fileName_ + ": " + e.what());
+      const std::string named = PathText(fileName_);
+      if (std::string_view(e.what()).find(named) != std::string_view::npos) throw;
+      throw EInOutError("Cannot write file " + named + ": " + e.what());
     }
   }
   Modified = false;

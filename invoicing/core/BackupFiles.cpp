@@ -53,7 +53,7 @@ namespace {
 // on the share lock of the open source instead.
 void RefuseSameFile(const std::string& source, const std::string& destination) {
   if (FileSystem::Default().SameFile(source, destination))
-    throw EInOutError("Cannot create file " + destination + ": it is the file being copied");
+    throw EInOutError("Cannot create file " + PathText(destination) + ": it is the file being copied");
 }
 
 }  // namespace

@@ -5,34 +5,30 @@
 // inject failures (a full disk, an unwritable file) and check nothing is lost.
 //
 // Whole-file replacement is always atomic: WriteFileAtomically writes a
-// temporary file in the target's folder, syncs it, renames it over the target
-// and syncs the folder, so neither a crash nor a power cut leaves a half-written
-// file. A target that is a symbolic link is replaced at the file the link
-// points to (the link stays). Permissions are kept, and owner and group where
+// temporary file in the target's folder, readable by its owner only until it
+// is written and synced, renames it over the target and syncs the folder, so
+// neither a crash nor a power cut leaves a half-written file, and no other
+// user reads a file of restricted mode through its temporary. The single-file
+// save and ReplaceFilesTogether are one routine (HostFileReplacement.h). A
+// target that is a symbolic link is replaced at the file the link points to
+// (the link stays; a dangling link gets its file). Permissions are kept, and owner and group where
 // the process may set them (root); a file with several hard links is split
 // from its other names, which keep the old content. Temporaries of a target
 // that a crashed process left behind are removed by the next successful write
 // of that target. Errors are reported as EInOutError, whose message names the
-// file.
+// file (FileError.h).
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "FileBytes.h"
+#include "FileError.h"
 
 class TStream;
-
-// The input/output error of the platform: a file that cannot be opened, read,
-// created or written. The message names the file.
-class EInOutError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class FileSystem {
  public:
@@ -93,12 +89,13 @@ class FileSystem {
   // default compares the texts.
   virtual bool SameFile(const std::string& a, const std::string& b);
 
-  // Replaces several files as one step: every content goes to a temporary
-  // file beside its target first, and the temporaries are renamed over their
-  // targets only when all are written and every target can be replaced. On
-  // a failure before the renames every temporary is removed, no target has
-  // changed and EInOutError names the file that failed. The default, for
-  // file systems that cannot stage files, writes them one by one.
+  // Replaces several files as one step, each as WriteFileAtomically does:
+  // every content goes to a temporary file beside its target first, and the
+  // temporaries are renamed over their targets only when all are written and
+  // every target can be replaced. On a failure before the renames every
+  // temporary is removed, no target has changed and EInOutError names the
+  // file that failed. The default, for file systems that cannot stage
+  // files, writes them one by one.
   struct FileReplacement {
     std::string path;
     std::string content;

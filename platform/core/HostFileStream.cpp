@@ -6,16 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 
 #include "FileSystem.h"
 #include "Stream.h"
 
 namespace {
-
-std::string ErrorText(const char* what, const std::string& path, int err) {
-  return std::string(what) + " " + path + ": " + std::strerror(err);
-}
 
 class HostFileStream final : public TStream {
  public:
@@ -29,7 +24,7 @@ class HostFileStream final : public TStream {
     while (done < count) {
       const ssize_t n = ::read(fd_, static_cast<char*>(buffer) + done, static_cast<size_t>(count - done));
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) throw EInOutError(ErrorText("Cannot read file", path_, errno));
+      if (n < 0) throw EInOutError(FileErrorText("Cannot read file", path_, errno));
       if (n == 0) break;
       done += static_cast<int32_t>(n);
     }
@@ -46,7 +41,7 @@ class HostFileStream final : public TStream {
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) {
         if (done > 0) break;
-        throw EInOutError(ErrorText("Cannot write file", path_, errno));
+        throw EInOutError(FileErrorText("Cannot write file", path_, errno));
       }
       done += static_cast<int32_t>(n);
     }
@@ -58,7 +53,7 @@ class HostFileStream final : public TStream {
                        : origin == TSeekOrigin::soCurrent ? SEEK_CUR
                                                           : SEEK_END;
     const off_t at = ::lseek(fd_, static_cast<off_t>(offset), whence);
-    if (at < 0) throw EInOutError(ErrorText("Cannot seek in file", path_, errno));
+    if (at < 0) throw EInOutError(FileErrorText("Cannot seek in file", path_, errno));
     return static_cast<int64_t>(at);
   }
 
@@ -85,12 +80,12 @@ std::unique_ptr<TStream> FileSystem::OpenStream(const std::string& path, StreamM
   const int fd = ::open(path.c_str(), flags, 0644);
   if (fd < 0) {
     throw EInOutError(
-        ErrorText(mode == StreamMode::Create ? "Cannot create file" : "Cannot open file", path, errno));
+        FileErrorText(mode == StreamMode::Create ? "Cannot create file" : "Cannot open file", path, errno));
   }
   struct stat st {};
   if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
     ::close(fd);
-    throw EInOutError(ErrorText("Cannot open file", path, EISDIR));
+    throw EInOutError(FileErrorText("Cannot open file", path, EISDIR));
   }
   return std::make_unique<HostFileStream>(fd, path);
 }

@@ -133,8 +133,7 @@ void TIniFile::ReadSections(TStringList& names) const {
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
-  // Messages are cp1250 like every text; the host path is UTF-8.
-  const std::string failure = "Unable to write to " + cp1250::FromUtf8(fileName_);
+  const std::string failure = "Unable to write to " + PathText(fileName_);
   std::string bytes;
   try {
     LoadIfPresent(fileName_, bytes);

@@ -25,7 +25,7 @@ class MemoryFileSystem : public FileSystem {
 
   std::string ReadFile(const std::string& path) override {
     const auto it = files.find(path);
-    if (it == files.end() || unreadable.count(path)) throw EInOutError("Cannot read file " + path);
+    if (it == files.end() || unreadable.count(path)) throw EInOutError("Cannot read file " + PathText(path));
     return it->second;
   }
 
@@ -63,7 +63,7 @@ class MemoryFileSystem : public FileSystem {
  private:
   void CheckWritable(const std::string& path) const {
     if (failWrites || failingWrites.count(path))
-      throw EInOutError("Cannot write file " + path + ": No space left on device");
+      throw EInOutError("Cannot write file " + PathText(path) + ": No space left on device");
   }
 
   std::map<std::string, int64_t> times_;

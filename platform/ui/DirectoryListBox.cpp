@@ -54,7 +54,7 @@ void TDirectoryListBox::SetDirectory(const QString& path) {
   const QString host = named.empty() ? QString() : QDir::cleanPath(QDir(FromUtf8(named)).absolutePath());
   QDir dir(host);
   if (host.isEmpty() || !dir.exists() || !dir.isReadable())
-    throw EInOutError("Cannot read directory " + path.toStdString());
+    throw EInOutError("Cannot read directory " + PathText(QFile::encodeName(path).toStdString()));
   const QStringList children =
       dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase | QDir::LocaleAware);
   const QString clean = FromUtf8(naming_->FromHost(host.toStdString()));

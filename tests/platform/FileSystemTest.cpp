@@ -3,22 +3,113 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <regex>
 #include <set>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace {
+
+// The two ways a whole file is replaced: the single-file save, and a restore
+// replacing it together with a file of another folder (named second, so a
+// failure of the file under test is the one reported).
+struct EntryPoint {
+  const char* name;
+  void (*replace)(const std::string& path, const std::string& content);
+};
+std::string CompanionPath() {
+  return (std::filesystem::temp_directory_path() / ("fs_test_companion_" + std::to_string(::getpid())) /
+          "nastav.cbi")
+      .string();
+}
+const EntryPoint kEntryPoints[] = {
+    {"save", [](const std::string& path,
+                const std::string& content) { FileSystem::Default().WriteFileAtomically(path, content); }},
+    {"restore",
+     [](const std::string& path, const std::string& content) {
+       std::filesystem::create_directories(std::filesystem::path(CompanionPath()).parent_path());
+       FileSystem::Default().ReplaceFilesTogether({{path, content}, {CompanionPath(), "companion"}});
+     }},
+};
+
+// A system call failing with an error number, on one thread only: a seccomp
+// filter makes it fail as the kernel would on a broken disk or a file system
+// that refuses it. flagsArgument >= 0 limits it to calls with one of flags set
+// in that argument.
+struct FailingCall {
+  long number;
+  int flagsArgument;
+  uint32_t flags;
+  int error;
+};
+
+#if defined(__x86_64__)
+constexpr bool kCallsCanFail = true;
+#else
+constexpr bool kCallsCanFail = false;  // the filter below knows x86-64 only
+#endif
+
+// Runs work on a thread of its own that carries the filter, so nothing else
+// of the test process is touched. Returns the message of the EInOutError the
+// work threw, "" when it threw none.
+std::string RunWithFailingCalls(const std::vector<FailingCall>& calls, const std::function<void()>& work) {
+  std::string message;
+  bool filtered = false;
+  std::thread([&] {
+#if defined(__x86_64__)
+    std::vector<sock_filter> program = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    for (const FailingCall& call : calls) {
+      program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)));
+      const bool checksFlags = call.flagsArgument >= 0;
+      program.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<uint32_t>(call.number), 0,
+                                 static_cast<uint8_t>(checksFlags ? 3 : 1)));
+      if (checksFlags) {
+        program.push_back(
+            BPF_STMT(BPF_LD | BPF_W | BPF_ABS,
+                     static_cast<uint32_t>(offsetof(seccomp_data, args) +
+                                           sizeof(uint64_t) * static_cast<size_t>(call.flagsArgument))));
+        program.push_back(BPF_JUMP(BPF_JMP | BPF_JSET | BPF_K, call.flags, 0, 1));
+      }
+      program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | static_cast<uint32_t>(call.error)));
+    }
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    const sock_fprog filter{static_cast<unsigned short>(program.size()), program.data()};
+    filtered = ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+               ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+#endif
+    if (!filtered) return;
+    try {
+      work();
+    } catch (const EInOutError& e) {
+      message = e.what();
+    }
+  }).join();
+  if (!filtered) ADD_FAILURE() << "cannot install a seccomp filter here";
+  return message;
+}
 
 class FileSystemTest : public ::testing::Test {
  protected:
@@ -29,11 +120,16 @@ class FileSystemTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
+  void TearDown() override {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::remove_all(std::filesystem::path(CompanionPath()).parent_path());
+  }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
-  std::set<std::string> Entries() const {
+  std::set<std::string> Entries() const { return Entries(dir_); }
+  static std::set<std::string> Entries(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.insert(entry.path().filename());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+      names.insert(entry.path().filename());
     return names;
   }
 
@@ -155,52 +251,135 @@ TEST_F(FileSystemTest, FullDiskKeepsTheOldContent) {
   EXPECT_EQ(left, 1);
 }
 
-// The link stays a link, the file it points to gets the content, and no
-// temporary is left beside the link or the target.
+// The link stays a link, the file it points to gets the content (a dangling
+// link gets its file), and no temporary is left beside the link or the target.
 TEST_F(FileSystemTest, SymbolicLinksAreWrittenThroughToTheirTarget) {
   namespace fs = std::filesystem;
-  fs::create_directories(dir_ / "real");
-  struct Case {
-    const char* name;
-    std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
-    const char* target;                                      // relative to the test folder
-    bool targetExists;
-  } cases[] = {
-      {"relative link", {{"a.cbi", "real/a.cbi"}}, "real/a.cbi", true},
-      {"absolute link", {{"b.cbi", (dir_ / "real/b.cbi").string()}}, "real/b.cbi", true},
-      {"link to a link", {{"c.cbi", "c2.cbi"}, {"c2.cbi", "real/c.cbi"}}, "real/c.cbi", true},
-      {"link to a file not yet made", {{"d.cbi", "real/d.cbi"}}, "real/d.cbi", false},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (c.targetExists) FileSystem::Default().WriteFileAtomically((dir_ / c.target).string(), "old");
-    for (const auto& [link, to] : c.links) fs::create_symlink(to, dir_ / link);
-    const fs::path first = dir_ / c.links.front().first;
-    FileSystem::Default().WriteFileAtomically(first.string(), "new");
-    EXPECT_EQ(FileSystem::Default().ReadFile((dir_ / c.target).string()), "new");
-    for (const auto& [link, to] : c.links) {
-      EXPECT_TRUE(fs::is_symlink(fs::symlink_status(dir_ / link)));
-      EXPECT_EQ(fs::read_symlink(dir_ / link).string(), to);
+  for (const EntryPoint& entry : kEntryPoints) {
+    SCOPED_TRACE(entry.name);
+    const fs::path base = dir_ / entry.name;
+    fs::create_directories(base / "real");
+    struct Case {
+      const char* name;
+      std::vector<std::pair<std::string, std::string>> links;  // link name, what it points to
+      const char* target;                                      // relative to base
+      bool targetExists;
+    } cases[] = {
+        {"relative link", {{"a.cbi", "real/a.cbi"}}, "real/a.cbi", true},
+        {"absolute link", {{"b.cbi", (base / "real/b.cbi").string()}}, "real/b.cbi", true},
+        {"link to a link", {{"c.cbi", "c2.cbi"}, {"c2.cbi", "real/c.cbi"}}, "real/c.cbi", true},
+        {"link to a file not yet made", {{"d.cbi", "real/d.cbi"}}, "real/d.cbi", false},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.name);
+      if (c.targetExists) FileSystem::Default().WriteFileAtomically((base / c.target).string(), "old");
+      for (const auto& [link, to] : c.links) fs::create_symlink(to, base / link);
+      entry.replace((base / c.links.front().first).string(), "new");
+      EXPECT_EQ(FileSystem::Default().ReadFile((base / c.target).string()), "new");
+      for (const auto& [link, to] : c.links) {
+        EXPECT_TRUE(fs::is_symlink(fs::symlink_status(base / link)));
+        EXPECT_EQ(fs::read_symlink(base / link).string(), to);
+      }
     }
+    for (const auto& folder : {base, base / "real"})
+      for (const auto& file : fs::directory_iterator(folder))
+        EXPECT_EQ(file.path().extension(), file.is_directory() ? "" : ".cbi") << file.path();
   }
-  for (const auto& folder : {dir_, dir_ / "real"})
-    for (const auto& entry : fs::directory_iterator(folder))
-      EXPECT_EQ(entry.path().extension(), entry.is_directory() ? "" : ".cbi") << entry.path();
 }
 
 TEST_F(FileSystemTest, OwnerGroupAndPermissionsAreKept) {
   if (::geteuid() != 0) GTEST_SKIP() << "only root may keep another user's ownership";
-  const std::string path = Path("x.cbi");
-  FileSystem::Default().WriteFileAtomically(path, "old");
-  ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
-  ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
-  FileSystem::Default().WriteFileAtomically(path, "new");
-  struct stat st {};
-  ASSERT_EQ(::stat(path.c_str(), &st), 0);
-  EXPECT_EQ(st.st_uid, 4321u);
-  EXPECT_EQ(st.st_gid, 4322u);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
-  EXPECT_EQ(FileSystem::Default().ReadFile(path), "new");
+  for (const EntryPoint& entry : kEntryPoints) {
+    SCOPED_TRACE(entry.name);
+    const std::string path = Path(std::string(entry.name) + ".cbi");
+    FileSystem::Default().WriteFileAtomically(path, "old");
+    ASSERT_EQ(::chown(path.c_str(), 4321, 4322), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    entry.replace(path, "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 4322u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(FileSystem::Default().ReadFile(path), "new");
+  }
+}
+
+// The temporary is owner-only while written; a file made new is not left so.
+TEST_F(FileSystemTest, ANewFileGetsTheUsualModeNotTheTemporarys) {
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  for (const EntryPoint& entry : kEntryPoints) {
+    SCOPED_TRACE(entry.name);
+    const std::string path = Path(std::string(entry.name) + ".cbi");
+    entry.replace(path, "new");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0644u & ~mask);
+  }
+}
+
+// While its content is written and synced, the temporary of a file of mode
+// 0640 is readable by its owner only and named with the writer's process.
+// Seen by failing the sync and the removal of the temporary, which then stays
+// as it was at that moment.
+TEST_F(FileSystemTest, TheTemporaryIsOwnerOnlyUntilWrittenAndSynced) {
+  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  for (const EntryPoint& entry : kEntryPoints) {
+    SCOPED_TRACE(entry.name);
+    const std::filesystem::path base = dir_ / entry.name;
+    std::filesystem::create_directories(base);
+    const std::string path = (base / "x.cbi").string();
+    FileSystem::Default().WriteFileAtomically(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    const std::string message = RunWithFailingCalls(
+        {{SYS_fsync, -1, 0, EIO}, {SYS_unlink, -1, 0, EPERM}, {SYS_unlinkat, -1, 0, EPERM}},
+        [&] { entry.replace(path, "secret"); });
+    EXPECT_NE(message.find(path), std::string::npos) << message;
+    EXPECT_EQ(FileSystem::Default().ReadFile(path), "old");
+    std::vector<std::filesystem::path> temporaries;
+    for (const auto& file : std::filesystem::directory_iterator(base))
+      if (file.path().filename() != "x.cbi") temporaries.push_back(file.path());
+    ASSERT_EQ(temporaries.size(), 1u);
+    EXPECT_TRUE(
+        std::regex_match(temporaries[0].filename().string(),
+                         std::regex("\\.x\\.cbi\\." + std::to_string(::getpid()) + "\\.[0-9]+\\.tmp")))
+        << temporaries[0];
+    struct stat st {};
+    ASSERT_EQ(::stat(temporaries[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+    EXPECT_EQ(FileSystem::Default().ReadFile(temporaries[0].string()), "secret");
+  }
+}
+
+// A mode that cannot be given, or a folder that cannot be synced after the
+// rename, fails the replacement as a failed write does, naming the file. A
+// failed mode leaves the old content and no temporary.
+TEST_F(FileSystemTest, AFailedModeChangeOrFolderSyncIsReported) {
+  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  const struct {
+    const char* name;
+    FailingCall call;
+    bool oldContentKept;
+  } cases[] = {
+      {"mode", {SYS_fchmod, -1, 0, EPERM}, true},
+      {"folder sync", {SYS_openat, 2, O_DIRECTORY, EACCES}, false},
+  };
+  for (const auto& c : cases) {
+    for (const EntryPoint& entry : kEntryPoints) {
+      SCOPED_TRACE(std::string(c.name) + ", " + entry.name);
+      const std::filesystem::path base = dir_ / (std::string(entry.name) + " " + c.name);
+      std::filesystem::create_directories(base);
+      const std::string path = (base / "x.cbi").string();
+      FileSystem::Default().WriteFileAtomically(path, "old");
+      const std::string message = RunWithFailingCalls({c.call}, [&] { entry.replace(path, "new"); });
+      EXPECT_NE(message.find("Cannot write file " + path + ": "), std::string::npos) << message;
+      if (c.oldContentKept) {
+        EXPECT_EQ(FileSystem::Default().ReadFile(path), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(base), {}), 1);
+      }
+    }
+  }
 }
 
 // Temporaries are ".<name>.<process>.<random>.tmp". Those of the target whose
@@ -211,12 +390,17 @@ TEST_F(FileSystemTest, StaleTemporariesOfTheTargetAreRemovedAtItsNextWrite) {
   const std::string gone = "999999999";  // above any process id the kernel gives
   const std::set<std::string> kept = {".x.cbi." + live + ".2.tmp", ".y.cbi." + gone + ".3.tmp", ".x.cbi.tmp",
                                       ".x.cbi.abc.4.tmp", "x.cbi." + gone + ".5.tmp"};
-  for (const std::string& name : kept) std::ofstream(dir_ / name) << "left";
-  std::ofstream(dir_ / (".x.cbi." + gone + ".1.tmp")) << "left";
-  FileSystem::Default().WriteFileAtomically(Path("x.cbi"), "new");
-  std::set<std::string> expected = kept;
-  expected.insert("x.cbi");
-  EXPECT_EQ(Entries(), expected);
+  for (const EntryPoint& entry : kEntryPoints) {
+    SCOPED_TRACE(entry.name);
+    const std::filesystem::path base = dir_ / entry.name;
+    std::filesystem::create_directories(base);
+    for (const std::string& name : kept) std::ofstream(base / name) << "left";
+    std::ofstream(base / (".x.cbi." + gone + ".1.tmp")) << "left";
+    entry.replace((base / "x.cbi").string(), "new");
+    std::set<std::string> expected = kept;
+    expected.insert("x.cbi");
+    EXPECT_EQ(Entries(base), expected);
+  }
 }
 
 TEST_F(FileSystemTest, ReadOnlyFileIsNotReplaced) {
