@@ -188,6 +188,34 @@ TEST_F(AddressBookTest, AMissingNameShowsTheErrorBoxWritesNothingAndKeepsWhatWas
   Form1->Pridajnovadresu1->trigger();
 }
 
+TEST_F(AddressBookTest, AFailedWriteShowsItsErrorAndKeepsWhatWasTypedForAnotherTry) {
+  UseAddressBook(Fixture("adresar.cbi"));
+  const std::string path = DataFile("adresar.cbi");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  WhenShown([&](TFormBase&) {
+    TForm5& w = *Form5;
+    Type(w.Edit1, QStringLiteral("Stavby Kováč Nitra"));
+    Type(w.Edit3, QStringLiteral("Nitra"));
+    Type(w.Edit11, QStringLiteral("info@kovac.sk"));
+    w.Button1->click();
+    EXPECT_EQ(DialogService::Instance().Messages(),
+              QStringList{QString::fromStdString("Unable to write to " + path + ".")});
+    Settle();
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("Stavby Kováč Nitra"));
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("Nitra"));
+    EXPECT_EQ(w.Edit11->text(), QStringLiteral("info@kovac.sk"));
+    EXPECT_EQ(w.Label14->text(), QString()) << "no confirmation";
+    // Writable again: the same click saves what was kept.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    w.Button1->click();
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("Firma Stavby Kováč Nitra"));
+    EXPECT_EQ(TIniFile(path).ReadString(cp1250::FromUtf8("Stavby Kováč Nitra"), "MestoFirmy", ""), "Nitra");
+  });
+  Form1->Pridajnovadresu1->trigger();
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(AddressBookTest, SavingUnderAStoredNameInAnyCaseUpdatesItAnotherNameAddsACompany) {
   UseAddressBook(Fixture("adresar.cbi"));
   WhenShown([&](TFormBase&) {
