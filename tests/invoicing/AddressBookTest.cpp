@@ -485,6 +485,36 @@ TEST_F(AddressBookTest, PickerEmptiesTheRowsBelowTheLastCompany) {
   });
 }
 
+TEST_F(AddressBookTest, PickerStartsEachFillAtTheFirstCompany) {
+  QStringList many;
+  for (int i = 1; i <= 30; ++i) many << QStringLiteral("Firma %1").arg(i, 2, 10, QLatin1Char('0'));
+  UseCompanies(many);
+  InEditor([&](TForm3& editor) {
+    // Down to the last of thirty companies, then closed without a pick.
+    WhenShown([](TFormBase&) {
+      TStringGrid& grid = *VyberOdberatel->StringGrid1;
+      grid.SetRow(30);
+      grid.scrollTo(grid.model()->index(29, 0));
+      Settle();
+      EXPECT_GT(grid.rowAt(0), 0);
+      VyberOdberatel->Button1->click();
+    });
+    editor.Button4->click();
+    // The address book shrank: the first company is in view and current.
+    UseCompanies({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama"),
+                  QStringLiteral("Delta"), QStringLiteral("Epsilon")});
+    WhenShown([](TFormBase&) {
+      TStringGrid& grid = *VyberOdberatel->StringGrid1;
+      Settle();
+      EXPECT_EQ(grid.rowAt(0), 0) << "Alfa is the top row";
+      EXPECT_EQ(grid.Row(), 1);
+      QTest::keyClick(&grid, Qt::Key_X);
+    });
+    editor.Button4->click();
+    EXPECT_EQ(editor.Edit2->text(), QStringLiteral("Alfa"));
+  });
+}
+
 // ---- the entry window beside the editor ----
 
 TEST_F(AddressBookTest, EntryWindowBesideTheEditorPrefillsItsCustomerAndCannotBeShownModallyAgain) {
