@@ -178,7 +178,14 @@ void TForm5::SaveEntry() {
     return;
   }
   TIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
-  WriteAddressBookEntry(ini, CompanyOnForm());
+  try {
+    WriteAddressBookEntry(ini, CompanyOnForm());
+  } catch (...) {
+    // The error box of the failed write activates the window again when it
+    // closes: the typed company stays for another try.
+    keepTypedAtNextActivation_ = true;
+    throw;
+  }
   Label14->move(name.length() < kLongNameLength ? kShortNameLeft : kLongNameLeft, Label14->y());
   Label14->setText(QStringLiteral("Firma ") + name);
   Label14->adjustSize();

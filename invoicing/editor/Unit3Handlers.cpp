@@ -270,7 +270,17 @@ void TForm3::StringGrid1SetEditText(int col, int, const QString& value) {
 
 void TForm3::ComboBox1Change() { Button7->setVisible(ComboBox1->currentIndex() != 0); }
 
+void TForm3::TakeEditedCell() {
+  // What is typed is already in the cell (ItemGrid writes it through at each
+  // keystroke); the totals still come from the last cell selection. Leaving
+  // the cell would recalculate, so the document buttons do the same first:
+  // a document typed up to its last cell counts whole.
+  bool canSelect = true;
+  StringGrid1SelectCell(StringGrid1->Col(), StringGrid1->Row(), canSelect);
+}
+
 void TForm3::Button1Click() {
+  TakeEditedCell();
   if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
   CheckDuplicateNumber();
@@ -278,6 +288,7 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() {
+  TakeEditedCell();
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
@@ -286,6 +297,7 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::Button7Click() {
+  TakeEditedCell();
   if (!CheckNumberAndTotal(false)) return;
   if (FormVPD) FormVPD->ShowModal();
 }
