@@ -104,8 +104,8 @@ void UnpackFromExecutable(SetupState& state, const UnpackEvents& events) {
     Lz12Buffers buffers;
     for (int32_t n = 1;; ++n) {
       const int32_t size = BlockSize(script, n);
-      // The trailer's numbers are checked against the file, done never passes
-      // the block's length: nothing here can overflow.
+      // PackStart <= PackEnd (checked with the trailer) and done stays within
+      // their distance, so the comparison cannot overflow.
       if (size > state.PackEnd - state.PackStart - done) {
         throw EUnpackError("Block " + std::to_string(n) + " reaches past the packed block");
       }
