@@ -6,7 +6,7 @@
 // bytes 1 and 2 the block's length + 1. The first layout gets a well-formed
 // trailer. The script is extracted, read, the block copied and unpacked on a
 // temporary drive C:. Any error must be an exception; an unpack that
-// succeeds must give at least TotalSize bytes.
+// succeeds must give exactly TotalSize bytes.
 #include <unistd.h>
 
 #include <cstdint>
@@ -153,7 +153,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     if (s.Mode != "0") {
       auto out = win::OpenFile(s.TempDir + s.Meno + ".dat", FileSystem::StreamMode::ReadShared);
-      Check(out->Size() >= s.TotalSize);
+      Check(out->Size() == s.TotalSize);
     }
   } catch (const std::exception&) {
   }

@@ -2,7 +2,7 @@
 
 EntryKind KindOfEntry(int32_t index, int32_t pocet, int32_t wrp) {
   if (index < pocet) return EntryKind::Ordinary;
-  if (index < pocet + wrp) return EntryKind::WindowsDirectory;
+  if (index < int64_t{pocet} + wrp) return EntryKind::WindowsDirectory;
   return EntryKind::SystemDirectory;
 }
 

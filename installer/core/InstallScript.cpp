@@ -18,12 +18,12 @@ int32_t LineCount(TCachedIniFile& script) {
 }
 
 // A count that cannot be right: nothing in the script could fill its slots.
-int32_t CheckedCount(int32_t count, int32_t lines, const char* key) {
+int32_t CheckedCount(int64_t count, int32_t lines, const char* key) {
   if (count < 0 || count > lines) {
     throw EDamagedScript(std::string("The install script's ") + key + " of " + std::to_string(count) +
                          " does not fit the script");
   }
-  return count;
+  return static_cast<int32_t>(count);
 }
 
 void Pump(const ScriptReadEvents& events) {
@@ -97,7 +97,8 @@ void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEv
   if (events.descriptionRead) events.descriptionRead();
   s.LicPage = script.ReadString(kMain, "Lic", "") == "licencia" ? 1 : 0;
 
-  s.EntryCount = CheckedCount(pocet + s.WspCount + s.WrpCount, lines, "entry count");
+  // Each count fits the script, their sum need not fit 32 bits.
+  s.EntryCount = CheckedCount(int64_t{pocet} + s.WspCount + s.WrpCount, lines, "entry count");
   s.ZaznamProg.assign(static_cast<size_t>(s.EntryCount), TZaznamProg{});
   for (int32_t n = 0; n < s.EntryCount; ++n) {
     const std::string key = std::to_string(n);

@@ -17,8 +17,9 @@ std::string CopyLicenceText(SetupState& state, const std::function<void()>& pump
                       Mode::ReadShared);
     auto licence = win::OpenFile(licencePath, Mode::Create);
     if (pump) pump();
+    // AdrZac is the script's number: widened before the subtraction.
     const int64_t length =
-        state.ZaznamProg.empty() ? 0 : std::max<int64_t>(0, state.ZaznamProg[0].AdrZac - 1);
+        state.ZaznamProg.empty() ? 0 : std::max<int64_t>(0, int64_t{state.ZaznamProg[0].AdrZac} - 1);
     // A short data file fails the whole-chunk read.
     CopyInChunks(*data, *licence, length, state, [&](int64_t, int64_t) {
       if (pump) pump();

@@ -55,10 +55,12 @@ PackBounds ReadPackBounds(TStream& executable) {
   int digits = 0;
   bounds.packStart = ScanNumber(executable, trailer, 'X', digits);
   bounds.packEnd = ScanNumber(executable, trailer + digits + 1, 'Y', digits);
-  bounds.scriptStart = bounds.packEnd + 1;
-  bounds.scriptLength = trailer - bounds.scriptStart;
-  if (bounds.packStart > bounds.packEnd || bounds.scriptLength < 0) {
+  // Both numbers may be as large as 19 digits allow: they are compared with
+  // the file before anything is added to them.
+  if (bounds.packStart > bounds.packEnd || bounds.packEnd >= trailer) {
     throw EPackageError("The package's places do not fit its file");
   }
+  bounds.scriptStart = bounds.packEnd + 1;
+  bounds.scriptLength = trailer - bounds.scriptStart;
   return bounds;
 }

@@ -5,6 +5,7 @@
 
 #include "Package.h"
 #include "Stream.h"
+#include "Unpack.h"
 #include "WindowsFiles.h"
 
 namespace {
@@ -58,10 +59,17 @@ void ExtractInstallScript(SetupState& state) {
 
 void CopyPackedBlock(SetupState& state, const std::function<void(int)>& progress) {
   if ((state.Mode != "2" && state.Mode != "0") || state.TrailerValid != 1) return;
+  const int64_t length = state.PackEnd - state.PackStart;
+  // A stored block is the unpacked data itself: more than the script's size
+  // is never read and is not copied.
+  if (state.Mode == "0" && length > state.TotalSize) {
+    throw EUnpackError("The stored block holds " + std::to_string(length) +
+                       " bytes, more than the script's " + std::to_string(state.TotalSize));
+  }
   auto executable = win::OpenFile(state.ExePath, Mode::ReadShared);
   auto block = win::OpenFile(state.TempDir + "data.cab.datt", Mode::Write);
   executable->Seek(state.PackStart, TSeekOrigin::soBeginning);
-  CopyInChunks(*executable, *block, state.PackEnd - state.PackStart, state, [&](int64_t done, int64_t count) {
+  CopyInChunks(*executable, *block, length, state, [&](int64_t done, int64_t count) {
     if (progress) progress(Percent(done, count));
   });
 }
@@ -73,6 +81,8 @@ void DeleteTempFiles(const SetupState& state) {
   remove(state.TempDir + state.Meno + ".dat");
   if (state.SecondLayout == 0) remove(state.TempDir + "install.dat");
   remove(state.TempDir + "data.cab.datt");
+  // Left behind when the licence could not be copied out of the data file.
+  remove(state.TempDir + "Licencia.txt");
 }
 
 int Percent(int64_t done, int64_t base) {

@@ -227,8 +227,8 @@ void TForm1::Button3Click() {
       if (Ended()) return;
       UnpackFromExecutable();
     }
-  } else if (SecondLayout == 0) {
-    CopyPackedBlock();
+  } else {
+    PrepareStoredData();
   }
   if (Ended()) return;
   LoadLicenceText();

@@ -222,6 +222,17 @@ void TForm1::RunUnpack(void (*unpack)(SetupState&, const UnpackEvents&)) {
 
 void TForm1::UnpackFromExecutable() { RunUnpack(&::UnpackFromExecutable); }
 
+// A damaged stored package fails here, as the unpack fails the other modes,
+// before the directory page can make the install directory.
+void TForm1::PrepareStoredData() {
+  try {
+    if (SecondLayout == 0) CopyPackedBlock();
+    ::CheckStoredData(*this);
+  } catch (const std::exception&) {
+    FailAndEnd();
+  }
+}
+
 void TForm1::UnpackFromDataFile() { RunUnpack(&::UnpackFromDataFile); }
 
 void TForm1::DecompressProgress(int percent) {

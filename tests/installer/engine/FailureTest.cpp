@@ -3,6 +3,7 @@
 // fails before anything is copied.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "EngineTestSupport.h"
@@ -42,6 +43,10 @@ const std::vector<FailureCase>& FailureCases() {
       {"directory from the root", [](auto&, auto& j, auto&) { j.ZaznamProg[1].Dir = "\\WINDOWS\\"; }, true},
       {"directory naming a drive", [](auto&, auto& j, auto&) { j.ZaznamProg[1].Dir = "D:\\x\\"; }, true},
       {"title with ..", [](auto&, auto& j, auto&) { j.MenoTitul = ".."; }, true},
+      // Counts whose subtraction from the entry count would overflow.
+      {"negative WRP", [](auto&, auto& j, auto&) { j.WrpCount = INT32_MIN; }, true},
+      {"WRP and WSP past the entries", [](auto&, auto& j, auto&) { j.WrpCount = j.WspCount = INT32_MAX; },
+       true},
       {"link name with ..",
        [](auto&, auto& j, auto&) {
          j.PlochaFiles = {{0, "..\\..\\x"}};

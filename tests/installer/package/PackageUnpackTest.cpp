@@ -3,6 +3,8 @@
 // unpacked byte for byte, and leave exactly the temporary files they should.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../NoiseBytes.h"
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
@@ -234,6 +236,58 @@ TEST(LicenceTextTest, TheMemoBreaksLinesAtCrLfCrOrLfAndEndsAtNul) {
       {std::string("ab\0cd", 5), "ab"},
       {"", ""}};
   for (const auto& [bytes, shown] : cases) EXPECT_EQ(LicenceMemoText(bytes), shown) << bytes;
+}
+
+}  // namespace
+
+namespace {
+
+// Stored mode is checked at "Áno" as the other modes are: a data file shorter
+// than the script's addresses fails there, in either layout.
+TEST(StoredDataTest, ADataFileShorterThanTheScriptFailsAtAno) {
+  for (const bool secondLayout : {false, true}) {
+    for (const size_t cut : {size_t{0}, size_t{1}}) {
+      SCOPED_TRACE(std::string(secondLayout ? "second" : "first") + " layout, cut " + std::to_string(cut));
+      SetupTestDrive drive;
+      Package package = Pack(Input('0'));
+      package.packedBlock.resize(package.packedBlock.size() - cut);
+      PlacePackage(drive, package, secondLayout, '0');
+      UnpackRun run;
+      Unpack(run, secondLayout);
+      if (cut == 0) {
+        EXPECT_NO_THROW(CheckStoredData(run.state));
+      } else {
+        EXPECT_THROW(CheckStoredData(run.state), EUnpackError);
+      }
+    }
+  }
+}
+
+TEST(StoredDataTest, OtherModesHaveNothingToCheck) {
+  SetupTestDrive drive;
+  SetupState s;
+  s.Mode = "1";
+  s.TempDir = "C:\\temp\\";
+  s.Meno = "missing";
+  s.TotalSize = 10;
+  EXPECT_NO_THROW(CheckStoredData(s));
+}
+
+TEST(LicenceTextTest, AFailedCopyLeavesLicenciaTxtForTheTemporaryFilesDeletion) {
+  SetupTestDrive drive;
+  SetupState s = LicenceState(drive, "ab", 4);
+  EXPECT_THROW(CopyLicenceText(s, {}), std::exception);
+  ASSERT_TRUE(drive.Exists("temp/Licencia.txt"));
+  DeleteTempFiles(s);
+  EXPECT_FALSE(drive.Exists("temp/Licencia.txt"));
+  EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
+}
+
+TEST(LicenceTextTest, AnAdrZacAtTheSmallestNumberGivesAnEmptyLicence) {
+  SetupTestDrive drive;
+  SetupState s = LicenceState(drive, "program", 1);
+  s.ZaznamProg[0].AdrZac = INT32_MIN;
+  EXPECT_EQ(CopyLicenceText(s, {}), "");
 }
 
 }  // namespace

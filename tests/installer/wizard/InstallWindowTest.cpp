@@ -142,4 +142,15 @@ TEST(WindowsDirectoryTest, BothProgramsFindCWindowsThroughTheDriveMap) {
   EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
 }
 
+TEST(WindowsDirectoryTest, AFreshDriveGetsTheWindowsDirectoryAndItsSystemFolderWhenAsked) {
+  SetupTestDrive drive;
+  ASSERT_FALSE(drive.Exists("WINDOWS"));
+  EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_TRUE(std::filesystem::is_directory(drive.Host("WINDOWS/system32")));
+  // An existing one is kept as it is.
+  drive.Put("WINDOWS/win.ini", "[windows]\r\n");
+  EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_EQ(drive.Get("WINDOWS/win.ini"), "[windows]\r\n");
+}
+
 }  // namespace
