@@ -11,9 +11,9 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
   return directory + "\\" + name;
 }
 
-std::string UnpackedDataFileName(const std::string& mode, bool secondLayout, const std::string& tempDir,
+std::string UnpackedDataFileName(PackMode mode, bool secondLayout, const std::string& tempDir,
                                  const std::string& meno) {
-  if (mode == "1" || mode == "2") return tempDir + meno + ".dat";
+  if (mode == PackMode::kLz12 || mode == PackMode::kPlugArc) return tempDir + meno + ".dat";
   if (!secondLayout) return tempDir + "data.cab.datt";
   return meno;
 }

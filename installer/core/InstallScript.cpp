@@ -65,16 +65,12 @@ void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEv
   s.WrpCount = CheckedCount(StrToInt(script.ReadString(kMain, "WRP", "0")), lines, "WRP");
   s.TmpCount = CheckedCount(StrToInt(script.ReadString(kMain, "TMP", "0")), lines, "TMP");
   s.DefDir = script.ReadString(kMain, "DefDir", "");
-  s.Task4 = script.ReadString(kMain, "Task4", "");
-  s.Task8 = script.ReadString(kMain, "Task8", "");
-  if (s.Task8 == "1" || s.Task8 == "2") {
-    s.Compressed = 1;
-    s.Mode = s.Task8;
-  } else {
-    s.Compressed = 0;
-    s.Mode = "0";
-  }
-  s.Task10 = script.ReadString(kMain, "Task10", "");
+  s.Task4 = ScriptFlagOn(script.ReadString(kMain, "Task4", ""));
+  // Task8 replaces the trailer's mode; a text that names no mode means stored.
+  const PackMode named = PackModeOfText(script.ReadString(kMain, "Task8", ""));
+  s.Mode = named == PackMode::kUnset ? PackMode::kStored : named;
+  s.Compressed = s.Mode != PackMode::kStored;
+  s.Task10 = ScriptFlagOn(script.ReadString(kMain, "Task10", ""));
   s.Task17 = script.ReadString(kMain, "Task17", "");
   s.Task18 = script.ReadString(kMain, "Task18", "");
 
@@ -95,7 +91,7 @@ void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEv
   }
 
   if (events.descriptionRead) events.descriptionRead();
-  s.LicPage = script.ReadString(kMain, "Lic", "") == "licencia" ? 1 : 0;
+  s.LicPage = script.ReadString(kMain, "Lic", "") == "licencia";
 
   // Each count fits the script, their sum need not fit 32 bits.
   s.EntryCount = CheckedCount(int64_t{pocet} + s.WspCount + s.WrpCount, lines, "entry count");

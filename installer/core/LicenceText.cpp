@@ -12,9 +12,8 @@ std::string CopyLicenceText(SetupState& state, const std::function<void()>& pump
   win::SetCurrentDirectory(state.StartDir);
   const std::string licencePath = state.TempDir + "Licencia.txt";
   {
-    auto data =
-        win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout != 0, state.TempDir, state.Meno),
-                      Mode::ReadShared);
+    auto data = win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout, state.TempDir, state.Meno),
+                              Mode::ReadShared);
     auto licence = win::OpenFile(licencePath, Mode::Create);
     if (pump) pump();
     // AdrZac is the script's number: widened before the subtraction.

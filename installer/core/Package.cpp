@@ -38,11 +38,12 @@ int64_t ScanNumber(TStream& stream, int64_t offset, char terminator, int& digits
 
 }  // namespace
 
-bool ReadTrailerMarks(TStream& executable, std::string& mode) {
+bool ReadTrailerMarks(TStream& executable, PackMode& mode) {
   const int64_t size = executable.Size();
   if (size < kTrailerSize) return false;
   const char digit = FirstCharacterAt(executable, size - 101);
-  if (digit == '0' || digit == '1' || digit == '2') mode = std::string(1, digit);
+  if (const PackMode named = PackModeOfText(std::string_view(&digit, 1)); named != PackMode::kUnset)
+    mode = named;
   return FirstCharacterAt(executable, size - 51) == 'L' && FirstCharacterAt(executable, size - 41) == '0' &&
          FirstCharacterAt(executable, size - 31) == 'D';
 }

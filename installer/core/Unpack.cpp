@@ -92,7 +92,7 @@ void CheckWhole(const SetupState& state, TStream& out) {
 
 void UnpackFromExecutable(SetupState& state, const UnpackEvents& events) {
   const std::string outputPath = state.TempDir + state.Meno + ".dat";
-  if (state.Mode == "1") {
+  if (state.Mode == PackMode::kLz12) {
     TCachedIniFile script(win::HostPath(state.TempDir + "install.dat"));
     state.Pak = StrToInt(script.ReadString("SUM", "Pak", "0"));
     auto in = win::OpenFile(state.ExePath, Mode::ReadShared);
@@ -118,7 +118,7 @@ void UnpackFromExecutable(SetupState& state, const UnpackEvents& events) {
       if (n == state.Pak) break;
     }
     CheckWhole(state, *out);
-  } else if (state.Mode == "2") {
+  } else if (state.Mode == PackMode::kPlugArc) {
     const std::string blockPath = state.TempDir + "data.cab.datt";
     try {
       auto in = win::OpenFile(blockPath, Mode::ReadShared);
@@ -137,7 +137,7 @@ void UnpackFromDataFile(SetupState& state, const UnpackEvents& events) {
   const std::string current = win::GetCurrentDirectory();
   const std::string dataPath = current + "\\" + state.Meno;
   const std::string outputPath = state.TempDir + state.Meno + ".dat";
-  if (state.Mode == "1") {
+  if (state.Mode == PackMode::kLz12) {
     TCachedIniFile script(win::HostPath(current + "\\install.dat"));
     auto in = win::OpenFile(dataPath, Mode::ReadShared);
     auto out = win::OpenFile(outputPath, Mode::Create);
@@ -153,7 +153,7 @@ void UnpackFromDataFile(SetupState& state, const UnpackEvents& events) {
       Report(events, Percent(done, state.UnpackProgressBase));
     }
     CheckWhole(state, *out);
-  } else if (state.Mode == "2") {
+  } else if (state.Mode == PackMode::kPlugArc) {
     auto in = win::OpenFile(dataPath, Mode::ReadShared);
     auto out = win::OpenFile(outputPath, Mode::Create);
     DecodePlugArc(state, *in, *out, events);
@@ -162,8 +162,8 @@ void UnpackFromDataFile(SetupState& state, const UnpackEvents& events) {
 }
 
 void CheckStoredData(const SetupState& state) {
-  if (state.Mode != "0") return;
-  auto data = win::OpenFile(
-      UnpackedDataFileName(state.Mode, state.SecondLayout != 0, state.TempDir, state.Meno), Mode::ReadShared);
+  if (state.Mode != PackMode::kStored) return;
+  auto data = win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout, state.TempDir, state.Meno),
+                            Mode::ReadShared);
   CheckWhole(state, *data);
 }

@@ -120,7 +120,7 @@ void TForm1::CheckTrailer() {
   } catch (const std::exception&) {
     valid = false;
   }
-  TrailerValid = valid ? 1 : 0;
+  TrailerValid = valid;
   if (!valid) EndInstaller();
 }
 
@@ -165,7 +165,7 @@ void TForm1::FormShow() {
     try {
       if (win::FileExists(ScriptBesideSetup())) {
         if (!ChooseTempDirOrEnd()) return;
-        SecondLayout = 1;
+        SecondLayout = true;
         ReadLanguages();
       } else {
         ExtractInstallScript();
@@ -226,7 +226,7 @@ void TForm1::UnpackFromExecutable() { RunUnpack(&::UnpackFromExecutable); }
 // before the directory page can make the install directory.
 void TForm1::PrepareStoredData() {
   try {
-    if (SecondLayout == 0) CopyPackedBlock();
+    if (!SecondLayout) CopyPackedBlock();
     ::CheckStoredData(*this);
   } catch (const std::exception&) {
     FailAndEnd();

@@ -69,10 +69,10 @@ std::string RunCase(const Case& c, SetupTestDrive& drive) {
   SetupState s;
   try {
     EXPECT_TRUE(ChooseTempDir(s));
-    s.Mode = std::string(1, c.mode);
-    s.TrailerValid = 1;
+    s.Mode = PackModeOfText(std::string(1, c.mode));
+    s.TrailerValid = true;
     if (c.secondLayout) {
-      s.SecondLayout = 1;
+      s.SecondLayout = true;
     } else {
       ExtractInstallScript(s);
     }
@@ -224,9 +224,9 @@ TEST(DamagedPackageTest, TrailerNumbersAtTheLargestOffsetDoNotFit) {
     drive.Put("setup/setup.exe", executable);
     SetupState s;
     auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
     exe.reset();
-    ASSERT_EQ(s.TrailerValid, 1) << "the marks stand, so the numbers are read";
+    ASSERT_TRUE(s.TrailerValid) << "the marks stand, so the numbers are read";
     ASSERT_TRUE(ChooseTempDir(s));
     try {
       ExtractInstallScript(s);

@@ -46,10 +46,10 @@ void Unpack(UnpackRun& run, bool secondLayout) {
   SetupState& s = run.state;
   ASSERT_TRUE(ChooseTempDir(s));
   if (secondLayout) {
-    s.SecondLayout = 1;
+    s.SecondLayout = true;
   } else {
     auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
     ExtractInstallScript(s);
   }
   {
@@ -57,7 +57,7 @@ void Unpack(UnpackRun& run, bool secondLayout) {
     ReadInstallScript(s, script, {});
   }
   const UnpackEvents events{{}, [&](int percent) { run.progress.push_back(percent); }};
-  if (s.Mode == "1" || s.Mode == "2") {
+  if (s.Mode == PackMode::kLz12 || s.Mode == PackMode::kPlugArc) {
     if (secondLayout) {
       UnpackFromDataFile(s, events);
     } else {
@@ -94,7 +94,7 @@ TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
   Unpack(run, secondLayout);
   const SetupState& s = run.state;
   EXPECT_EQ(s.TempDir, "C:\\temp\\");
-  EXPECT_EQ(s.Mode, std::string(1, mode));
+  EXPECT_EQ(s.Mode, PackModeOfText(std::string(1, mode)));
   EXPECT_EQ(s.TotalSize, static_cast<int64_t>(package.unpacked.size()));
 
   // Which file holds the unpacked data, by layout and mode.
@@ -169,7 +169,7 @@ TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk)
     package.script = std::string(length, ';');
     drive.Put("setup/setup.exe", FirstLayout("image", package, '0'));
     SetupState s;
-    s.Mode = "0";
+    s.Mode = PackMode::kStored;
     ASSERT_TRUE(ChooseTempDir(s));
     ExtractInstallScript(s);
     EXPECT_EQ(drive.Get("temp/install.dat").size(), length);
@@ -189,7 +189,7 @@ TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk)
 SetupState LicenceState(const SetupTestDrive& drive, const std::string& data, int32_t start) {
   drive.Put("temp/data.cab.datt", data);
   SetupState s;
-  s.Mode = "0";
+  s.Mode = PackMode::kStored;
   s.TempDir = "C:\\temp\\";
   s.StartDir = "C:\\work";
   s.ZaznamProg = {{0, "a.exe", start, static_cast<int32_t>(data.size()), ""}};
@@ -266,7 +266,7 @@ TEST(StoredDataTest, ADataFileShorterThanTheScriptFailsAtAno) {
 TEST(StoredDataTest, OtherModesHaveNothingToCheck) {
   SetupTestDrive drive;
   SetupState s;
-  s.Mode = "1";
+  s.Mode = PackMode::kLz12;
   s.TempDir = "C:\\temp\\";
   s.Meno = "missing";
   s.TotalSize = 10;

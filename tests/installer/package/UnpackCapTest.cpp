@@ -24,10 +24,10 @@ const std::string kScript =
 void UnpackPackage(SetupState& s, bool secondLayout) {
   ASSERT_TRUE(ChooseTempDir(s));
   if (secondLayout) {
-    s.SecondLayout = 1;
+    s.SecondLayout = true;
   } else {
     auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
     exe.reset();
     ExtractInstallScript(s);
   }

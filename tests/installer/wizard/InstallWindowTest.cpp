@@ -48,7 +48,7 @@ class InstallWindowTest : public ::testing::Test {
     form_->LangCode = "3";
     form_->MsgDone = "Setup completed successfully";
     form_->ProgramFiles = {{0, "Tarvisk"}};
-    form_->Task10 = "1";
+    form_->Task10 = true;
   }
   void TearDown() override {
     form_.reset();

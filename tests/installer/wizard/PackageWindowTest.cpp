@@ -28,7 +28,7 @@ TEST_P(PackageWindowTest, AnoUnpacksTheLicenceAndEveryFile) {
   std::optional<TForm1> form;
   Start(form);
   ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
-  EXPECT_EQ(form->SecondLayout, secondLayout ? 1 : 0);
+  EXPECT_EQ(form->SecondLayout, secondLayout);
   EXPECT_EQ(form->TempDir, "C:\\temp\\");
   // At the question: the script is out of the package, the packed block not yet.
   EXPECT_EQ(drive.Exists("temp/install.dat"), !secondLayout);
