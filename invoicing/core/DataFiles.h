@@ -40,9 +40,7 @@ inline constexpr char kMesto[] = "Mesto";
 inline constexpr char kICO[] = "ICO";
 inline constexpr char kDIC[] = "DIC";
 inline constexpr char kICDIC[] = "ICDIC";
-// The seven profile keys in write order.
-inline constexpr std::array<const char*, 7> kProfileKeys = {kObchMeno, kUlica, kPSC,  kMesto,
-                                                            kICO,      kDIC,   kICDIC};
+// TraderProfileFields.h holds the table of the seven profile keys.
 extern const std::string kDefaultObchMeno;  // "Obchodné meno"
 extern const std::string kDefaultUlica;     // "Ulica"
 extern const std::string kDefaultPSC;       // "PSC"

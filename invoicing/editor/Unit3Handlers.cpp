@@ -12,6 +12,7 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "StringList.h"
+#include "TraderProfileFields.h"
 #include "WindowsFunctions.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
@@ -46,11 +47,6 @@ constexpr int kTextColumn = 1;
 constexpr int kLineWidthPixels = 265;
 
 using Header = IssuedInvoiceHeader<QString>;
-
-// The supplier fields a new document takes from the trader profile.
-constexpr QString Header::*kProfileFields[] = {
-    &Header::DodavatelMeno, &Header::DodavatelUlica, &Header::DodavatelPSC,  &Header::DodavatelMesto,
-    &Header::DodavatelICO,  &Header::DodavatelDIC,   &Header::DodavatelICDIC};
 
 // The text of a header value's control: an edit's text or a combo's.
 QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control) {
@@ -183,8 +179,10 @@ void TForm3::InitNewInvoice() {
   for (const editor::HeaderControl& control : editor::kHeaderControls) {
     if (control.value == &Header::DatumVystavenia)
       (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
-    if (Form1 && std::ranges::find(kProfileFields, control.value) != std::end(kProfileFields))
-      (this->*control.edit)->SetProgramText(Form1->*control.value);
+    // The supplier values a new document takes from the trader profile.
+    for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
+      if (Form1 && profile.value == control.value)
+        (this->*control.edit)->SetProgramText(Form1->*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);

@@ -9,6 +9,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "ShowOnDemand.h"
+#include "TraderProfileFields.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -237,13 +238,8 @@ void TForm1::LoadProfile() {
     auto read = [&ini](const char* key, const std::string& def) {
       return ToQString(ini.ReadString(df::nastav::kS1, key, def));
     };
-    DodavatelMeno = read(df::nastav::kObchMeno, df::nastav::kDefaultObchMeno);
-    DodavatelUlica = read(df::nastav::kUlica, df::nastav::kDefaultUlica);
-    DodavatelPSC = read(df::nastav::kPSC, df::nastav::kDefaultPSC);
-    DodavatelMesto = read(df::nastav::kMesto, df::nastav::kDefaultMesto);
-    DodavatelICO = read(df::nastav::kICO, df::nastav::kDefaultICO);
-    DodavatelDIC = read(df::nastav::kDIC, df::nastav::kDefaultDIC);
-    DodavatelICDIC = read(df::nastav::kICDIC, df::nastav::kDefaultICDIC);
+    for (const auto& field : df::nastav::kProfileFields<QString>)
+      CurrentInvoice().*field.value = read(field.key, *field.defaultValue);
   }
   {
     namespace ns = df::nastavsys;
