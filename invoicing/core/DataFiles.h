@@ -102,7 +102,7 @@ inline constexpr char kBanka2[] = "banka2";
 inline constexpr char kUcet2[] = "ucet2";
 inline constexpr char kBanka3[] = "banka3";
 inline constexpr char kUcet3[] = "ucet3";
-inline constexpr std::array<const char*, 6> kKeys = {kBanka1, kUcet1, kBanka2, kUcet2, kBanka3, kUcet3};
+// SettingsFields.h holds the table of the six keys.
 }  // namespace ucty
 
 // ---- vydane_fakt.cbi: one IssuedInvoice section per document number ----

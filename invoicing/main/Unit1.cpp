@@ -8,6 +8,7 @@
 #include "FormatSettings.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "SettingsFields.h"
 #include "ShowOnDemand.h"
 #include "TraderProfileFields.h"
 #include "addressbook/HladajFirmu.h"
@@ -244,8 +245,8 @@ void TForm1::LoadProfile() {
   {
     namespace ns = df::nastavsys;
     const TIniFile ini(DataFilePath(df::kNastavSys));
-    HlavText = ToQString(ini.ReadString(ns::kSys, ns::kHlavText, ns::kDefaultHlavText));
-    PatText = ToQString(ini.ReadString(ns::kSys, ns::kPatText, ns::kDefaultPatText));
+    for (const auto& text : ns::kInvoiceTexts<TForm1>)
+      this->*text.value = ToQString(ini.ReadString(text.section, text.key, *text.defaultValue));
     const QString lastNumber = ToQString(ini.ReadString(ns::kCisloFakt, ns::kCislo, ""));
     Cislovanie = ToQString(ini.ReadString(ns::kCislovanie, ns::kCislo, ""));
     FirstBox = ToQString(ini.ReadString(ns::kFirst, ns::kFirstBox, ""));
@@ -272,19 +273,14 @@ void TForm1::LoadProfile() {
       NastavFakt->RadioButton3->setChecked(true);
     }
 
-    DPH1 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH1, ""));
-    DPH2 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH2, ""));
-    DPH3 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH3, ""));
+    for (const auto& rate : ns::kVatRates<TForm1>)
+      this->*rate.value = ToQString(ini.ReadString(rate.section, rate.key, *rate.defaultValue));
   }
   {
     namespace u = df::ucty;
     const TIniFile ini(DataFilePath(df::kUcty));
-    banka1 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka1, ""));
-    ucet1 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet1, ""));
-    banka2 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka2, ""));
-    ucet2 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet2, ""));
-    banka3 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka3, ""));
-    ucet3 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet3, ""));
+    for (const auto& account : u::kAccountFields<TForm1>)
+      this->*account.value = ToQString(ini.ReadString(u::kUcetRead, account.key, ""));
   }
 }
 
