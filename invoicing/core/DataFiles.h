@@ -191,25 +191,6 @@ inline constexpr std::array<const char*, 11> kKeys = {kPoradCislo, kCisloFakt, k
 // ---- adresar.cbi: one AddressBookEntry per company name (at most 30) ----
 namespace adresar {
 inline constexpr int kNameMaxLength = 30;
-struct Key {
-  const char* name;
-  int maxLength;  // the longest value the entry window accepts
-};
-inline constexpr std::array<Key, 13> kKeys = {{
-    {"AdresaFirmy", 30},
-    {"MestoFirmy", 20},
-    {"PSCFirmy", 6},
-    {"ICOFirmy", 17},
-    {"DICFirmy", 17},
-    {"ICDICFirmy", 17},
-    {"BankaFirmy", 17},
-    {"UcetFirmy", 18},
-    {"TelefonFirmy", 30},
-    {"MobilFirmy", 30},
-    {"EmailFirmy", 50},
-    {"WwwFirmy", 50},
-    {"KontaktFirmy", 30},
-}};
 inline constexpr char kAdresaFirmy[] = "AdresaFirmy";
 inline constexpr char kMestoFirmy[] = "MestoFirmy";
 inline constexpr char kPSCFirmy[] = "PSCFirmy";
@@ -223,6 +204,27 @@ inline constexpr char kMobilFirmy[] = "MobilFirmy";
 inline constexpr char kEmailFirmy[] = "EmailFirmy";
 inline constexpr char kWwwFirmy[] = "WwwFirmy";
 inline constexpr char kKontaktFirmy[] = "KontaktFirmy";
+// The one table of an entry's values: each key in write order (its place in
+// AddressBookEntry::Values) with the longest value the entry window accepts.
+struct Key {
+  const char* name;
+  int maxLength;
+};
+inline constexpr std::array<Key, 13> kKeys = {{
+    {kAdresaFirmy, 30},
+    {kMestoFirmy, 20},
+    {kPSCFirmy, 6},
+    {kICOFirmy, 17},
+    {kDICFirmy, 17},
+    {kICDICFirmy, 17},
+    {kBankaFirmy, 17},
+    {kUcetFirmy, 18},
+    {kTelefonFirmy, 30},
+    {kMobilFirmy, 30},
+    {kEmailFirmy, 50},
+    {kWwwFirmy, 50},
+    {kKontaktFirmy, 30},
+}};
 }  // namespace adresar
 
 // ---- zaldat.dat (backup directories only) ----
