@@ -147,6 +147,9 @@ inline constexpr int kItemRows = 10;
 inline constexpr int kCodeMaxLength = 6;
 inline constexpr int kTextMaxLength = 45;
 enum class ItemField { Kod, Text, CenaBezDPH, DPH, Mnozstvo };
+// The field names in the order of ItemField.
+inline constexpr std::array<const char*, 5> kItemFieldNames = {"Kod", "Text", "CenaBezDPH", "DPH",
+                                                               "Mnozstvo"};
 // "Riadok" + row (1 to 10) + the field's name, e.g. "Riadok3CenaBezDPH".
 std::string ItemKey(int row, ItemField field);
 // True for the price, rate and quantity fields, whose stored "0" stands for
