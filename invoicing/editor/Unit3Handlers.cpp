@@ -12,10 +12,12 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "StringList.h"
+#include "TraderProfileFields.h"
 #include "WindowsFunctions.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "bank/Unit22.h"
+#include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
 #include "lists/Unit16.h"
 #include "main/Unit1.h"
@@ -44,30 +46,19 @@ const QString kZeroTotal = QStringLiteral("0 Sk");
 constexpr int kTextColumn = 1;
 constexpr int kLineWidthPixels = 265;
 
-namespace issued = datafiles::issued;
 using Header = IssuedInvoiceHeader<QString>;
 
-// The supplier fields a new document takes from the trader profile.
-constexpr QString Header::*kProfileFields[] = {
-    &Header::DodavatelMeno, &Header::DodavatelUlica, &Header::DodavatelPSC,  &Header::DodavatelMesto,
-    &Header::DodavatelICO,  &Header::DodavatelDIC,   &Header::DodavatelICDIC};
-
-TEdit* HeaderEdit(const TForm3& f, const issued::HeaderField<QString>& field) {
-  return f.findChild<TEdit*>(QLatin1String(field.control));
-}
-
-// The text of a header field's control: an edit's text or a combo's.
-QString HeaderControlText(const TForm3& f, const issued::HeaderField<QString>& field) {
-  QWidget* control = f.findChild<QWidget*>(QLatin1String(field.control));
-  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-  return static_cast<QLineEdit*>(control)->text();
+// The text of a header value's control: an edit's text or a combo's.
+QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control) {
+  if (control.combo) return (f.*control.combo)->currentText();
+  return (f.*control.edit)->text();
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
   if (!Form1) return;
   Form1->InvoiceNumber = f.Edit1->text();
-  for (const auto& field : issued::kHeaderFields<QString>)
-    Form1->CurrentInvoice().*field.value = HeaderControlText(f, field);
+  for (const editor::HeaderControl& control : editor::kHeaderControls)
+    Form1->CurrentInvoice().*control.value = HeaderControlText(f, control);
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -156,8 +147,8 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   if (kind == 1 || kind == 2) Button7->setVisible(true);
 
   Edit1->SetProgramText(record.SectionName);
-  for (const auto& field : issued::kHeaderFields<QString>)
-    if (field.maxLength > 0) HeaderEdit(*this, field)->SetProgramText(record.*field.value);
+  for (const editor::HeaderControl& control : editor::kHeaderControls)
+    if (control.edit) (this->*control.edit)->SetProgramText(record.*control.value);
 
   static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"),
                                           QStringLiteral("0308"), QStringLiteral("0498")};
@@ -185,11 +176,13 @@ void TForm3::InitNewInvoice() {
     Form1->LoadProfile();
     Edit1->SetProgramText(Form1->NextInvoiceNumber);
   }
-  for (const auto& field : issued::kHeaderFields<QString>) {
-    if (field.value == &Header::DatumVystavenia)
-      HeaderEdit(*this, field)->SetProgramText(ToQString(DateTimeToStr(Date())));
-    if (Form1 && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
-      HeaderEdit(*this, field)->SetProgramText(Form1->*field.value);
+  for (const editor::HeaderControl& control : editor::kHeaderControls) {
+    if (control.value == &Header::DatumVystavenia)
+      (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
+    // The supplier values a new document takes from the trader profile.
+    for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
+      if (Form1 && profile.value == control.value)
+        (this->*control.edit)->SetProgramText(Form1->*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
