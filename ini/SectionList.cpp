@@ -56,9 +56,9 @@ TSectionLines::TSectionLines(std::shared_ptr<const FileBytes> text, size_t heade
     : text_(std::move(text)), header_(header), begin_(begin), end_(end) {}
 
 std::string_view TSectionLines::LoadedLine(int i) const {
-  if (!starts_.empty()) {
+  if (index_ && !index_->starts.empty()) {
     markLine_ = i;
-    markPos_ = starts_[static_cast<size_t>(i)];
+    markPos_ = index_->starts[static_cast<size_t>(i)];
   } else if (i < markLine_) {
     markLine_ = 0;
     markPos_ = 0;
@@ -117,10 +117,10 @@ int TSectionLines::IndexOfName(std::string_view name) const {
   if (index_ || WantsIndex()) {
     if (!index_) BuildIndex();
     const int i =
-        index_->Find(SectionKeyIndex::HashKey(name), [&](int line) { return LineHoldsKey(line, name); });
+        index_->keys.Find(SectionKeyIndex::HashKey(name), [&](int line) { return LineHoldsKey(line, name); });
     if (i >= 0 && text_) {
       markLine_ = i;  // the caller reads this line next
-      markPos_ = starts_[static_cast<size_t>(i)];
+      markPos_ = index_->starts[static_cast<size_t>(i)];
     }
     return i;
   }
@@ -154,7 +154,7 @@ bool TSectionLines::LineHoldsKey(int i, std::string_view name) const {
   const size_t n = name.size();
   // From a loaded line's start: a name without CR that matches lies wholly in
   // that line.
-  const std::string_view line = text_ ? Body().substr(starts_[static_cast<size_t>(i)], n + 1)
+  const std::string_view line = text_ ? Body().substr(index_->starts[static_cast<size_t>(i)], n + 1)
                                       : std::string_view(owned_[static_cast<size_t>(i)]);
   return line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name);
 }
@@ -164,30 +164,30 @@ void TSectionLines::IndexOwnedLine(int i) const {
   const size_t eq = line.find('=');
   if (eq == std::string::npos) return;
   const std::string_view key = std::string_view(line).substr(0, eq);
-  index_->Add(key, i, [&](int other) { return LineHoldsKey(other, key); });
+  index_->keys.Add(key, i, [&](int other) { return LineHoldsKey(other, key); });
 }
 
 void TSectionLines::BuildIndex() const {
-  index_ = std::make_unique<SectionKeyIndex>();
+  index_ = std::make_unique<Indexed>();
   if (!text_) {
-    index_->Reserve(owned_.size());
+    index_->keys.Reserve(owned_.size());
     for (size_t i = 0; i < owned_.size(); ++i) IndexOwnedLine(static_cast<int>(i));
     return;
   }
   const std::string_view body = Body();
-  starts_.clear();
-  ForEachLineStart(body, [this](size_t start) {
-    starts_.push_back(start);
+  std::vector<size_t>& starts = index_->starts;
+  ForEachLineStart(body, [&starts](size_t start) {
+    starts.push_back(start);
     return false;
   });
-  count_ = static_cast<int>(starts_.size());
-  index_->Reserve(starts_.size());
-  for (size_t i = 0; i < starts_.size(); ++i) {
-    size_t eq = starts_[i];
+  count_ = static_cast<int>(starts.size());
+  index_->keys.Reserve(starts.size());
+  for (size_t i = 0; i < starts.size(); ++i) {
+    size_t eq = starts[i];
     while (eq < body.size() && body[eq] != '=' && body[eq] != '\r') ++eq;
     if (eq == body.size() || body[eq] != '=') continue;
-    const std::string_view key = body.substr(starts_[i], eq - starts_[i]);
-    index_->Add(key, static_cast<int>(i), [&](int other) { return LineHoldsKey(other, key); });
+    const std::string_view key = body.substr(starts[i], eq - starts[i]);
+    index_->keys.Add(key, static_cast<int>(i), [&](int other) { return LineHoldsKey(other, key); });
   }
 }
 
@@ -198,7 +198,7 @@ void TSectionLines::MakeOwned() {
   for (size_t pos = 0; NextLine(body, pos, line);) owned_.emplace_back(line);
   text_.reset();
   // The owned lines keep the loaded lines' numbers, so an index stays right.
-  starts_ = {};
+  if (index_) index_->starts = {};
 }
 
 void TSectionLines::Add(std::string line) {

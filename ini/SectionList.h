@@ -78,8 +78,12 @@ class TSectionLines {
   mutable int markLine_ = 0;    // a loaded line's index, and where in the body
   mutable size_t markPos_ = 0;  // the walk to it starts
   std::vector<std::string> owned_;
-  mutable std::unique_ptr<SectionKeyIndex> index_;  // set for a large section once searched
-  mutable std::vector<size_t> starts_;              // loaded lines' starts in the body, while indexed
+  // Set for a large section once searched; one pointer per section else.
+  struct Indexed {
+    SectionKeyIndex keys;
+    std::vector<size_t> starts;  // loaded lines' starts in the body, while loaded
+  };
+  mutable std::unique_ptr<Indexed> index_;
 };
 
 class TSectionList : private TStringList {
