@@ -302,6 +302,99 @@ void BM_WholeInstall(benchmark::State& state, const std::string& mode) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(kPayloadSize));
 }
 
+// An install script of entries files (and the three keys of each in one
+// section), as a package of that many small files has.
+std::string InstallScript(int entries) {
+  std::string text = "[InstalSub]\r\nMeno=data.cab\r\nMenoTitul=Tarvisk\r\nNText=Fakturacia\r\nPocet=" +
+                     std::to_string(entries) +
+                     "\r\nWSP=0\r\nWRP=0\r\nTMP=0\r\nDefDir=C:\\Tarvisk\\\r\n"
+                     "Task4=1\r\nLic=licencia\r\n\r\n[SuboryProjekt]\r\n";
+  int32_t next = static_cast<int32_t>(kLicence.size()) + 1;
+  for (int n = 0; n < entries; ++n) {
+    const std::string k = std::to_string(n);
+    const int32_t size = 1024 + (n * 7919) % 7168;
+    text += k + "=part" + std::to_string(n / 100) + "\\file" + k + ".dat\r\nAdrZac" + k + "=" +
+            std::to_string(next) + "\r\nAdrKon" + k + "=" + std::to_string(next + size - 1) + "\r\n";
+    next += size;
+  }
+  return text;
+}
+
+// setup reading its install script beside it, on its shown window: the
+// labels name every entry and the pump runs after each.
+void BM_ReadInstallScript(benchmark::State& state) {
+  BenchDrive drive;
+  ScopedDialogTestMode dialogs;
+  WriteWhole(drive.Host("setup/install.dat"), InstallScript(static_cast<int>(state.range(0))));
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::optional<TForm1> form(std::in_place);
+    form->show();
+    form->ProcessMessages();
+    state.ResumeTiming();
+    form->ReadInstallScript();
+    state.PauseTiming();
+    if (form->EntryCount != state.range(0)) std::abort();
+    form.reset();
+    state.ResumeTiming();
+  }
+}
+
+// The whole install of 10,000 small files (1 to 8 KB, a hundred to a
+// directory) from a stored package, against "cp -r" of the installed tree.
+// Each run installs into a directory of its own and nothing is deleted until
+// the end: ext4 passes over the inodes of files deleted in the last minute
+// when it makes new ones, which would charge whichever side ran first.
+void BM_InstallSmallFiles(benchmark::State& state) {
+  constexpr int kEntries = 10000;
+  BenchDrive drive;
+  ScopedDialogTestMode dialogs;
+  WriteWhole(drive.Host("setup/install.dat"), InstallScript(kEntries));
+  double install = 0, copy = 0;
+  int run = 0;
+  for (auto _ : state) {
+    const std::string folder = "Tarvisk" + std::to_string(++run);
+    fs::create_directories(drive.Host(folder));
+    std::optional<TForm1> form(std::in_place);
+    form->show();
+    form->ProcessMessages();
+    form->ReadInstallScript();
+    // As the wizard has it when the user starts the install (FillScript).
+    form->Mode = "0";
+    form->SecondLayout = 0;
+    form->TempDir = "C:\\temp\\";
+    form->StartDir = "C:\\work";
+    form->LangCode = "3";
+    form->MsgDone = "Setup completed successfully";
+    form->EntryDir = "C:\\" + folder + "\\";
+    WriteWhole(drive.Host("temp/data.cab.datt"),
+               kLicence + std::string(static_cast<size_t>(form->TotalSize) - kLicence.size(), 'x'));
+    ::sync();
+    auto start = std::chrono::steady_clock::now();
+    form->InstallToDefaultDir();
+    const double installRun = Seconds(start);
+    if (DialogService::Instance().Messages().value(0) != "Setup completed successfully") std::abort();
+    DialogService::Instance().Reset();
+    form.reset();
+    install += installRun;
+    state.SetIterationTime(installRun);
+
+    ::sync();
+    start = std::chrono::steady_clock::now();
+    const std::string command = "cp -r '" + drive.Host(folder).string() + "' '" +
+                                drive.Host("copy" + std::to_string(run)).string() + "'";
+    if (std::system(command.c_str()) != 0) std::abort();
+    copy += Seconds(start);
+    ::sync();
+  }
+  const auto runs = static_cast<double>(state.iterations());
+  state.counters["install_s"] = install / runs;
+  state.counters["cp_r_s"] = copy / runs;
+  state.counters["install_over_cp_r"] = install / copy;
+}
+
+BENCHMARK(BM_ReadInstallScript)->Arg(10000)->Arg(100000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstallSmallFiles)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_WholeInstall, stored, std::string("0"))
     ->UseManualTime()
     ->Iterations(3)

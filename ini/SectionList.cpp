@@ -38,6 +38,12 @@ bool IsWrittenLayout(std::string_view body) {
   return p[n - 3] != '\r' && (p[n - 4] != '\r' || p[n - 3] == '\n');
 }
 
+// A section this large gets an index of its keys at its first key search:
+// loaded bytes for a loaded section, lines for one changed since. Tarvisk's
+// documents (81 keys, some 2 KB) stay below both.
+constexpr size_t kIndexedBytes = 16 * 1024;
+constexpr size_t kIndexedLines = 256;
+
 }  // namespace
 
 // ---- TSectionLines ----
@@ -46,7 +52,10 @@ TSectionLines::TSectionLines(std::shared_ptr<const FileBytes> text, size_t heade
     : text_(std::move(text)), header_(header), begin_(begin), end_(end) {}
 
 std::string_view TSectionLines::LoadedLine(int i) const {
-  if (i < markLine_) {
+  if (index_ && !index_->starts.empty()) {
+    markLine_ = i;
+    markPos_ = index_->starts[static_cast<size_t>(i)];
+  } else if (i < markLine_) {
     markLine_ = 0;
     markPos_ = 0;
   }
@@ -98,15 +107,26 @@ int TSectionLines::IndexOfName(std::string_view name) const {
   const auto matches = [&](std::string_view line) {
     return line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name);
   };
+  // A loaded line holds no CR, so a name holding one matches none (a line
+  // written since may).
+  if (text_ && name.find('\r') != std::string_view::npos) return -1;
+  if (index_ || WantsIndex()) {
+    if (!index_) BuildIndex();
+    const int i =
+        index_->keys.Find(SectionKeyIndex::HashKey(name), [&](int line) { return LineHoldsKey(line, name); });
+    if (i >= 0 && text_) {
+      markLine_ = i;  // the caller reads this line next
+      markPos_ = index_->starts[static_cast<size_t>(i)];
+    }
+    return i;
+  }
   if (!text_) {
     for (size_t i = 0; i < owned_.size(); ++i)
       if (matches(owned_[i])) return static_cast<int>(i);
     return -1;
   }
   // Only where lines start is needed: a name without CR that matches the
-  // bytes from a line's start lies wholly in that line. A loaded line holds
-  // no CR, so a name holding one matches none (a line written since may).
-  if (name.find('\r') != std::string_view::npos) return -1;
+  // bytes from a line's start lies wholly in that line.
   const std::string_view body = Body();
   int index = 0;
   const bool found = ForEachLineStart(body, [&](size_t start) {
@@ -122,26 +142,84 @@ int TSectionLines::IndexOfName(std::string_view name) const {
   return found ? index : -1;
 }
 
+bool TSectionLines::WantsIndex() const {
+  return text_ ? end_ - begin_ >= kIndexedBytes : owned_.size() >= kIndexedLines;
+}
+
+bool TSectionLines::LineHoldsKey(int i, std::string_view name) const {
+  const size_t n = name.size();
+  // From a loaded line's start: a name without CR that matches lies wholly in
+  // that line.
+  const std::string_view line = text_ ? Body().substr(index_->starts[static_cast<size_t>(i)], n + 1)
+                                      : std::string_view(owned_[static_cast<size_t>(i)]);
+  return line.size() > n && line[n] == '=' && cp1250::SameText(line.substr(0, n), name);
+}
+
+void TSectionLines::IndexOwnedLine(int i) const {
+  const std::string& line = owned_[static_cast<size_t>(i)];
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) return;
+  const std::string_view key = std::string_view(line).substr(0, eq);
+  index_->keys.Add(key, i, [&](int other) { return LineHoldsKey(other, key); });
+}
+
+void TSectionLines::BuildIndex() const {
+  index_ = std::make_unique<Indexed>();
+  if (!text_) {
+    index_->keys.Reserve(owned_.size());
+    for (size_t i = 0; i < owned_.size(); ++i) IndexOwnedLine(static_cast<int>(i));
+    return;
+  }
+  const std::string_view body = Body();
+  std::vector<size_t>& starts = index_->starts;
+  ForEachLineStart(body, [&starts](size_t start) {
+    starts.push_back(start);
+    return false;
+  });
+  count_ = static_cast<int>(starts.size());
+  index_->keys.Reserve(starts.size());
+  for (size_t i = 0; i < starts.size(); ++i) {
+    size_t eq = starts[i];
+    while (eq < body.size() && body[eq] != '=' && body[eq] != '\r') ++eq;
+    if (eq == body.size() || body[eq] != '=') continue;
+    const std::string_view key = body.substr(starts[i], eq - starts[i]);
+    index_->keys.Add(key, static_cast<int>(i), [&](int other) { return LineHoldsKey(other, key); });
+  }
+}
+
 void TSectionLines::MakeOwned() {
   if (!text_) return;
   const std::string_view body = Body();
   std::string_view line;
   for (size_t pos = 0; NextLine(body, pos, line);) owned_.emplace_back(line);
   text_.reset();
+  // The owned lines keep the loaded lines' numbers, so an index stays right.
+  if (index_) index_->starts = {};
 }
 
 void TSectionLines::Add(std::string line) {
   MakeOwned();
   owned_.push_back(std::move(line));
+  if (index_) IndexOwnedLine(static_cast<int>(owned_.size()) - 1);
 }
 
 void TSectionLines::SetLine(int i, std::string line) {
   MakeOwned();
-  owned_[static_cast<size_t>(i)] = std::move(line);
+  std::string& old = owned_[static_cast<size_t>(i)];
+  if (index_) {
+    const size_t oldEq = old.find('=');
+    const size_t newEq = line.find('=');
+    const bool sameKey =
+        oldEq != std::string::npos && newEq == oldEq &&
+        cp1250::SameText(std::string_view(old).substr(0, oldEq), std::string_view(line).substr(0, newEq));
+    if (!sameKey) index_.reset();
+  }
+  old = std::move(line);
 }
 
 void TSectionLines::Delete(int i) {
   MakeOwned();
+  index_.reset();  // the later lines move up
   owned_.erase(owned_.begin() + i);
 }
 

@@ -6,10 +6,14 @@
 // duplicate removal free them). A line list made by loading a file shares that
 // file's text and only knows its byte range: loading finds the headers and
 // nothing else, and the first change to a section copies its lines into
-// strings of its own. Until then its lines are found by walking its bytes;
-// no index is kept (one per section would cost more memory than a list
-// window's pass saves), only where the last line asked for starts, so a walk
-// in line order and a read right after a key search stay linear.
+// strings of its own. Until then its lines are found by walking its bytes,
+// from where the last line asked for starts, so a walk in line order and a
+// read right after a key search stay linear. A small section keeps no index
+// (one per section would cost more memory than a list window's pass saves);
+// a large one (setup's script and log keep thousands of keys in one) gets an
+// index of its keys at its first key search, kept right by Add and SetLine
+// and dropped by a Delete or a SetLine that changes a key, to be built again
+// at the next search.
 // Used by the thread that owns the engine object.
 #pragma once
 
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "FileBytes.h"
+#include "SectionKeyIndex.h"
 #include "StringList.h"
 
 class TextWriter;
@@ -57,6 +62,13 @@ class TSectionLines {
   // Loaded line i, walked to from the remembered line (or the start).
   std::string_view LoadedLine(int i) const;
   void MakeOwned();
+  // Whether the section is large enough for an index of its keys.
+  bool WantsIndex() const;
+  void BuildIndex() const;
+  // Whether line i starts with name and "=" (name holds no "=").
+  bool LineHoldsKey(int i, std::string_view name) const;
+  // Files owned line i in the index under its key, if it has one.
+  void IndexOwnedLine(int i) const;
 
   std::shared_ptr<const FileBytes> text_;  // set while the lines are the loaded ones
   size_t header_ = 0;
@@ -66,6 +78,12 @@ class TSectionLines {
   mutable int markLine_ = 0;    // a loaded line's index, and where in the body
   mutable size_t markPos_ = 0;  // the walk to it starts
   std::vector<std::string> owned_;
+  // Set for a large section once searched; one pointer per section else.
+  struct Indexed {
+    SectionKeyIndex keys;
+    std::vector<size_t> starts;  // loaded lines' starts in the body, while loaded
+  };
+  mutable std::unique_ptr<Indexed> index_;
 };
 
 class TSectionList : private TStringList {

@@ -2,6 +2,7 @@
 #include "install_unpaker.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +26,13 @@
 #include "WindowsFiles.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// How often the reading panel follows the script reader: some 25 times a second.
+constexpr qint64 kReadingPanelIntervalMs = 40;
+
+}  // namespace
 
 TForm1::TForm1(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form1"));
@@ -262,17 +270,48 @@ void TForm1::ReadInstallScript() {
     SetLabel(Label7, MenoTitul + " ...?");
   };
   events.descriptionRead = [this] { SetLabel(Label19, NText.substr(0, 60)); };
-  events.entryRead = [this](int32_t n, const std::string& name) {
-    SetLabel(Label18, std::to_string(n));
-    SetLabel(Label16, name + "...");
+  // The labels name the entry read last. A script of thousands of entries
+  // reads faster than anyone can follow, and a label's layout and the
+  // window's repaint cost far more than reading an entry, so the labels and
+  // the pump catch up at most every kReadingPanelIntervalMs and once more at
+  // the end, which shows the last entry as every entry's pump did.
+  QElapsedTimer sincePump;
+  sincePump.start();
+  int32_t entryNumber = 0;
+  std::string entryName;
+  bool entryPending = false;
+  bool pumpOwed = false;
+  const auto showEntry = [&] {
+    if (!entryPending) return;
+    SetLabel(Label18, std::to_string(entryNumber));
+    SetLabel(Label16, entryName + "...");
+    entryPending = false;
   };
-  events.pump = [this] { ProcessMessages(); };
+  events.entryRead = [&](int32_t n, const std::string& name) {
+    entryNumber = n;
+    entryName = name;
+    entryPending = true;
+  };
+  events.pump = [&] {
+    pumpOwed = true;
+    if (sincePump.elapsed() < kReadingPanelIntervalMs) return;
+    showEntry();
+    ProcessMessages();
+    pumpOwed = false;
+    sincePump.restart();
+  };
   try {
     TCachedIniFile script(win::HostPath(InstallScriptPath(*this)));
     ::ReadInstallScript(*this, script, events);
   } catch (const EDamagedScript&) {
+    showEntry();
     FailAndEnd();
     return;
+  } catch (...) {
+    showEntry();
+    throw;
   }
+  showEntry();
+  if (pumpOwed) ProcessMessages();
   Panel9->hide();
 }

@@ -16,6 +16,7 @@
 #include <string>
 
 class QLabel;
+class TCachedIniFile;
 class QPushButton;
 class QToolButton;
 class QWidget;
@@ -70,6 +71,9 @@ class TForm17 : public TFormBase {
   void FormPaint(QPainter& canvas) override;
 
  private:
+  // The same on a file already loaded: a reload loads it once for both.
+  void LoadSections(TCachedIniFile& ini);
+  void FillGrid(TCachedIniFile& ini);
   void BuildBar();
   void BuildPanel();
   // Algorithm of Enter and double click: load the row, then open the editor.

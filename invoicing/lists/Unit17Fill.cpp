@@ -39,6 +39,10 @@ class FlagScope {
 
 void TForm17::LoadSections() {
   TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  LoadSections(ini);
+}
+
+void TForm17::LoadSections(TCachedIniFile& ini) {
   InvoiceNumbers.Clear();
   ini.ReadSections(InvoiceNumbers);
 }
@@ -52,8 +56,10 @@ void TForm17::ReloadList() {
   }
   do {
     reloadAfterFill_ = false;
-    LoadSections();
-    FillGrid();
+    // One load serves the numbers and the values.
+    TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+    LoadSections(ini);
+    FillGrid(ini);
   } while (reloadAfterFill_);
 }
 
@@ -65,12 +71,16 @@ void TForm17::RepaintWhileFilling() {
 }
 
 void TForm17::FillGrid() {
+  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  FillGrid(ini);
+}
+
+void TForm17::FillGrid(TCachedIniFile& ini) {
   namespace issued = datafiles::issued;
   FlagScope filling(filling_);
   Label5->clear();
   Label6->clear();
   const std::string missing = datafiles::kMissingValue;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
   const int count = InvoiceNumbers.Count();
   listrules::GroupTotals totals(listrules::kIssuedTotalsErrorText);
   bool conversionReported = false;
@@ -105,8 +115,6 @@ void TForm17::FillGrid() {
       conversionReported = true;
     }
     totals.Add(listrules::GroupOfLetter(letter), total);
-    Label5->setText(ToQString(totals.InvoicesLabel()));
-    Label6->setText(ToQString(totals.ProFormaLabel()));
     StringGrid1->SetCells(8, row, rowSum);
     StringGrid1->SetCells(9, row, ToQString(listrules::AmountColumnText(total)));
   }

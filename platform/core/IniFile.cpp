@@ -2,69 +2,24 @@
 
 #include "Cp1250.h"
 #include "FileSystem.h"
+#include "IniFileText.h"
 #include "StringList.h"
 
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 namespace {
-
-// One line of the file with the line end that followed it ("\r\n", "\r" or
-// nothing for the last line), so a rewrite keeps untouched lines byte-exact.
-struct Line {
-  std::string text;
-  std::string end;
-};
-
-struct ParsedFile {
-  std::vector<Line> lines;
-  std::string tail;  // from a character 26 on: not text, kept as it stands
-};
-
-ParsedFile Parse(const std::string& bytes) {
-  ParsedFile file;
-  size_t textEnd = bytes.find('\x1a');
-  if (textEnd == std::string::npos) textEnd = bytes.size();
-  file.tail = bytes.substr(textEnd);
-  size_t start = 0;
-  while (start < textEnd) {
-    size_t cr = bytes.find('\r', start);
-    if (cr == std::string::npos || cr >= textEnd) {
-      file.lines.push_back({bytes.substr(start, textEnd - start), ""});
-      break;
-    }
-    const bool crlf = cr + 1 < textEnd && bytes[cr + 1] == '\n';
-    file.lines.push_back({bytes.substr(start, cr - start), crlf ? "\r\n" : "\r"});
-    start = cr + (crlf ? 2 : 1);
-  }
-  return file;
-}
-
-bool IsHeader(std::string_view line) { return line.size() >= 2 && line.front() == '[' && line.back() == ']'; }
-
-std::string_view HeaderName(std::string_view line) { return line.substr(1, line.size() - 2); }
 
 bool KeyMatches(std::string_view line, std::string_view key) {
   const size_t eq = line.find('=');
   return eq != std::string_view::npos && cp1250::SameText(line.substr(0, eq), key);
 }
 
-// Index of the first section header of that name, or -1.
-int FindSection(const std::vector<Line>& lines, std::string_view section) {
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (IsHeader(lines[i].text) && cp1250::SameText(HeaderName(lines[i].text), section))
-      return static_cast<int>(i);
-  }
-  return -1;
-}
-
-// One past the last line of the section starting at header.
-size_t SectionEnd(const std::vector<Line>& lines, size_t header) {
-  size_t i = header + 1;
-  while (i < lines.size() && !IsHeader(lines[i].text)) ++i;
-  return i;
+// Index of the first line of the section that holds key, or the section's end.
+size_t FindKey(const IniFileText& text, const IniFileText::Section& section, std::string_view key) {
+  for (size_t i = section.header + 1; i < section.end; ++i)
+    if (KeyMatches(text.LineText(i), key)) return i;
+  return section.end;
 }
 
 std::string TrimValue(std::string_view value) {
@@ -77,150 +32,102 @@ std::string TrimValue(std::string_view value) {
   return std::string(value.substr(0, TIniFile::kMaxValueLength));
 }
 
-bool LoadIfPresent(const std::string& path, std::string& bytes) {
-  FileSystem& fs = FileSystem::Default();
-  if (!fs.FileExists(path)) return false;
-  bytes = fs.ReadFile(path);
-  return true;
+// The text now, or nullptr for a missing or unreadable file (which reads like
+// a missing one).
+std::shared_ptr<const IniFileText> TextForReading(const std::string& path) {
+  try {
+    return LoadIniFileText(path);
+  } catch (const EInOutError&) {
+    return nullptr;
+  }
+}
+
+std::string ReadValue(const IniFileText* text, const std::string& section, const std::string& key,
+                      const std::string& def) {
+  if (!text) return def;
+  const IniFileText::Section* found = text->FindSection(section);
+  if (!found) return def;
+  const size_t line = FindKey(*text, *found, key);
+  if (line == found->end) return def;
+  const std::string_view entry = text->LineText(line);
+  std::string value = TrimValue(entry.substr(entry.find('=') + 1));
+  return value.empty() ? def : value;
 }
 
 }  // namespace
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& def) const {
-  std::string bytes;
-  try {
-    if (!LoadIfPresent(fileName_, bytes)) return def;
-  } catch (const EInOutError&) {
-    return def;  // an unreadable file reads like a missing one
-  }
-  const ParsedFile file = Parse(bytes);
-  const int header = FindSection(file.lines, section);
-  if (header < 0) return def;
-  const size_t end = SectionEnd(file.lines, static_cast<size_t>(header));
-  for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
-    const std::string& text = file.lines[i].text;
-    if (!KeyMatches(text, key)) continue;
-    std::string value = TrimValue(std::string_view(text).substr(text.find('=') + 1));
-    return value.empty() ? def : value;
-  }
-  return def;
+  return ReadValue(TextForReading(fileName_).get(), section, key, def);
 }
 
 void TIniFile::ReadSections(TStringList& names) const {
   names.BeginUpdate();
   names.Clear();
-  std::string bytes;
-  bool present = false;
-  try {
-    present = LoadIfPresent(fileName_, bytes);
-  } catch (const EInOutError&) {
-    present = false;
-  }
-  if (present) {
-    const ParsedFile file = Parse(bytes);
-    // A later section of a known name does not count. Names compare by their
-    // lower-case form (SameText's rule), so a long address book stays linear.
-    std::unordered_set<std::string> seen;
-    for (const Line& line : file.lines) {
-      if (!IsHeader(line.text)) continue;
-      const std::string name(HeaderName(line.text));
-      if (!seen.insert(cp1250::LowerCase(name)).second) continue;
-      names.Add(name);
-    }
+  if (const auto text = TextForReading(fileName_)) {
+    for (const std::string& name : text->SectionNames()) names.Add(name);
   }
   names.EndUpdate();
 }
 
 void TIniFile::WriteString(const std::string& section, const std::string& key, const std::string& value) {
   const std::string failure = "Unable to write to " + PathText(fileName_);
-  std::string bytes;
+  std::shared_ptr<const IniFileText> text;
   try {
-    LoadIfPresent(fileName_, bytes);
+    text = LoadIniFileText(fileName_);
   } catch (const EInOutError&) {
     throw EIniFileException(failure);  // never overwrite a file we could not read
   }
-  ParsedFile file = Parse(bytes);
-  std::vector<Line>& lines = file.lines;
-  // The line before any new line gets a line end if it had none.
-  auto terminateLast = [&lines](size_t before) {
-    if (before > 0 && lines[before - 1].end.empty()) lines[before - 1].end = "\r\n";
+  if (!text) text = std::make_shared<IniFileText>(std::string());
+  const std::string& bytes = text->Bytes();
+  const std::vector<IniFileText::Line>& lines = text->Lines();
+  // The change is one run of bytes replaced: [from, to) by insert.
+  size_t from = text->TextEnd();
+  size_t to = from;
+  std::string insert;
+  // A line end for the line before new lines, when it had none.
+  const auto terminated = [&lines](size_t before) {
+    return before > 0 && lines[before - 1].endLength == 0 ? "\r\n" : "";
   };
-
-  const int header = FindSection(lines, section);
-  if (header < 0) {
+  const IniFileText::Section* found = text->FindSection(section);
+  if (!found) {
     // One empty line before the new header, unless the file ends with one.
-    terminateLast(lines.size());
-    if (!lines.empty() && !lines.back().text.empty()) lines.push_back({"", "\r\n"});
-    lines.push_back({"[" + section + "]", "\r\n"});
-    lines.push_back({key + "=" + value, "\r\n"});
+    insert = terminated(lines.size());
+    if (!lines.empty() && lines.back().length > 0) insert += "\r\n";
+    insert += "[" + section + "]\r\n" + key + "=" + value + "\r\n";
+  } else if (const size_t line = FindKey(*text, *found, key); line < found->end) {
+    from = lines[line].start + text->LineText(line).find('=') + 1;
+    to = lines[line].start + lines[line].length;
+    insert = value;
   } else {
-    const size_t end = SectionEnd(lines, static_cast<size_t>(header));
-    size_t found = end;
-    for (size_t i = static_cast<size_t>(header) + 1; i < end; ++i) {
-      if (KeyMatches(lines[i].text, key)) {
-        found = i;
-        break;
-      }
-    }
-    if (found < end) {
-      const std::string& old = lines[found].text;
-      lines[found].text = old.substr(0, old.find('=') + 1) + value;
-    } else {
-      // After the section's last non-empty line, before the empty lines
-      // that separate it from the next one.
-      size_t at = end;
-      while (at > static_cast<size_t>(header) + 1 && lines[at - 1].text.empty()) --at;
-      terminateLast(at);
-      lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(at), Line{key + "=" + value, "\r\n"});
-    }
+    // After the section's last non-empty line, before the empty lines that
+    // separate it from the next one.
+    size_t at = found->end;
+    while (at > found->header + 1 && lines[at - 1].length == 0) --at;
+    from = to = at < lines.size() ? lines[at].start : text->TextEnd();
+    insert = terminated(at) + key + "=" + value + "\r\n";
   }
-
   std::string out;
-  for (const Line& line : lines) {
-    out += line.text;
-    out += line.end;
-  }
-  out += file.tail;
+  out.reserve(bytes.size() - (to - from) + insert.size());
+  out.append(bytes, 0, from).append(insert).append(bytes, to);
   try {
     FileSystem::Default().WriteFileAtomically(fileName_, out);
   } catch (const EInOutError&) {
     throw EIniFileException(failure);
   }
+  StoreIniFileText(fileName_, std::make_shared<IniFileText>(std::move(out)));
 }
 
 struct TIniFileSnapshot::Content {
-  ParsedFile file;
-  // First header line of each section, by its name in upper case.
-  std::unordered_map<std::string, size_t> headers;
+  std::shared_ptr<const IniFileText> text;
 };
 
-TIniFileSnapshot::TIniFileSnapshot(const std::string& fileName) : content_(std::make_unique<Content>()) {
-  std::string bytes;
-  try {
-    if (!LoadIfPresent(fileName, bytes)) return;
-  } catch (const EInOutError&) {
-    return;  // an unreadable file reads like a missing one
-  }
-  content_->file = Parse(bytes);
-  const std::vector<Line>& lines = content_->file.lines;
-  for (size_t i = 0; i < lines.size(); ++i)
-    if (IsHeader(lines[i].text)) content_->headers.emplace(cp1250::UpperCase(HeaderName(lines[i].text)), i);
-}
+TIniFileSnapshot::TIniFileSnapshot(const std::string& fileName)
+    : content_(std::make_unique<Content>(Content{TextForReading(fileName)})) {}
 
 TIniFileSnapshot::~TIniFileSnapshot() = default;
 
 std::string TIniFileSnapshot::ReadString(const std::string& section, const std::string& key,
                                          const std::string& def) const {
-  const auto found = content_->headers.find(cp1250::UpperCase(section));
-  if (found == content_->headers.end()) return def;
-  const std::vector<Line>& lines = content_->file.lines;
-  const size_t end = SectionEnd(lines, found->second);
-  for (size_t i = found->second + 1; i < end; ++i) {
-    const std::string& text = lines[i].text;
-    if (!KeyMatches(text, key)) continue;
-    std::string value = TrimValue(std::string_view(text).substr(text.find('=') + 1));
-    return value.empty() ? def : value;
-  }
-  return def;
+  return ReadValue(content_->text.get(), section, key, def);
 }

@@ -1,7 +1,10 @@
 // TIniFile: the private-profile INI class. Every call works on the file
-// itself: ReadString and ReadSections read the file at the moment of the
-// call, WriteString writes its one entry at once (the whole file replaced
-// atomically through FileSystem). Nothing is cached between calls.
+// itself: ReadString and ReadSections see the file as it is at the moment of
+// the call, WriteString writes its one entry at once (the whole file replaced
+// atomically through FileSystem). The parsed text of a file is kept between
+// calls (IniFileText.h) and reused only while the file is unchanged, so a
+// window that reads a key of every company parses the file once, not once
+// per key.
 //
 // It reads the text format the INI engine (TCachedIniFile) writes and keeps
 // the files readable by the engine:

@@ -6,11 +6,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -194,6 +200,72 @@ TEST_F(IniFileTest, SectionNamesAreAllGivenBeyond16384Characters) {
   ASSERT_EQ(names.Count(), 800);
   EXPECT_EQ(names[0].substr(0, 10), "Firma 1000");
   EXPECT_EQ(names[799].substr(0, 10), "Firma 1799");
+}
+
+// A file another program changes between two calls is read again, however
+// little the change shows: the same size, within the same second (at once
+// after the first read, or with its old modification time put back), or a
+// new file renamed over it. "settled" first lets the file age past the time
+// in which a later change could repeat its stamp, so the read copy is one
+// the next call would reuse if it missed the change.
+TEST_F(IniFileTest, ChangeByAnotherProgramIsSeenByTheNextCall) {
+  const auto rewriteInPlace = [this](const std::string& bytes) { Write(bytes); };
+  const auto rewriteKeepingTime = [this](const std::string& bytes) {
+    struct stat before {};
+    ASSERT_EQ(::stat(path_.c_str(), &before), 0);
+    Write(bytes);
+    const timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path_.c_str(), times, 0), 0);
+  };
+  const auto replaceByRename = [this](const std::string& bytes) {
+    const std::string other = path_ + ".new";
+    std::ofstream(other, std::ios::binary) << bytes;
+    std::filesystem::rename(other, path_);
+  };
+  struct Case {
+    const char* what;
+    bool settled;
+    std::function<void(const std::string&)> change;
+  } const cases[] = {
+      {"rewritten in place at once", false, rewriteInPlace},
+      {"rewritten in place", true, rewriteInPlace},
+      {"rewritten with its modification time put back", true, rewriteKeepingTime},
+      {"replaced by a rename", true, replaceByRename},
+  };
+  for (const Case& c : cases) {
+    Write("[Firma]\r\nICOFirmy=11111111\r\n");
+    if (c.settled) std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    const TIniFile ini(path_);
+    ASSERT_EQ(ini.ReadString("Firma", "ICOFirmy", ""), "11111111") << c.what;
+    c.change("[Firma]\r\nICOFirmy=22222222\r\n");
+    EXPECT_EQ(ini.ReadString("Firma", "ICOFirmy", ""), "22222222") << c.what;
+    TStringList names;
+    c.change("[Other]\r\nICOFirmy=22222222\r\n");
+    ini.ReadSections(names);
+    ASSERT_EQ(names.Count(), 1) << c.what;
+    EXPECT_EQ(names[0], "Other") << c.what;
+  }
+}
+
+// A write through one object is seen by every other object on the path,
+// also one that read the file before the write; each write starts from the
+// file as it is then, so a change another program made in between stays.
+TEST_F(IniFileTest, WriteIsSeenByAnotherObjectOnThePath) {
+  Write("[ucet]\r\nbanka1=VUB\r\n");
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  const TIniFile reader(path_);
+  TIniFile writer(path_);
+  ASSERT_EQ(reader.ReadString("ucet", "banka1", ""), "VUB");
+  writer.WriteString("ucet", "banka1", "SLSP");
+  EXPECT_EQ(reader.ReadString("ucet", "banka1", ""), "SLSP");
+  EXPECT_EQ(TIniFile(path_).ReadString("ucet", "banka1", ""), "SLSP");
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(120));
+  ASSERT_EQ(reader.ReadString("ucet", "banka1", ""), "SLSP");
+  Write("[ucet]\r\nbanka1=TATR\r\n");
+  writer.WriteString("ucet", "ucet1", "123/0200");
+  EXPECT_EQ(Read(), "[ucet]\r\nbanka1=TATR\r\nucet1=123/0200\r\n");
+  EXPECT_EQ(reader.ReadString("ucet", "ucet1", ""), "123/0200");
 }
 
 }  // namespace
