@@ -360,8 +360,8 @@ void BM_InstallSmallFiles(benchmark::State& state) {
     form->ProcessMessages();
     form->ReadInstallScript();
     // As the wizard has it when the user starts the install (FillScript).
-    form->Mode = "0";
-    form->SecondLayout = 0;
+    form->Mode = PackMode::kStored;
+    form->SecondLayout = false;
     form->TempDir = "C:\\temp\\";
     form->StartDir = "C:\\work";
     form->LangCode = "3";
