@@ -60,7 +60,7 @@ TEdit* HeaderEdit(const TForm3& f, const issued::HeaderField<QString>& field) {
 QString HeaderControlText(const TForm3& f, const issued::HeaderField<QString>& field) {
   QWidget* control = f.findChild<QWidget*>(QLatin1String(field.control));
   if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-  return static_cast<QLineEdit*>(control)->text();
+  return static_cast<TEdit*>(control)->text();
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
