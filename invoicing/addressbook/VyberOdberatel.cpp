@@ -57,7 +57,9 @@ void TVyberOdberatel::LoadSections() {
 }
 
 void TVyberOdberatel::FillGrid() {
-  const TIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+  // One read of the file for all companies: a read per company made a long
+  // address book (or one long company name) take seconds.
+  const TIniFileSnapshot ini(Form1->DataFilePath(datafiles::kAdresar));
   const int count = CompanyNames.Count();
   StringGrid1->SetRowCount(AddressListRowCount(count));
   for (int i = 0; i < count; ++i) {

@@ -1,17 +1,17 @@
 #include "ItemGrid.h"
 
 #include "Edit.h"
+#include "StringGridDelegate.h"
 
 #include <QLineEdit>
-#include <QStyledItemDelegate>
 
 // Opens a cp1250 line edit on a cell and writes every change straight into
 // the cell. Closing the editor writes nothing more, so a cell the program
 // changed while its editor was open (an amount completed to two decimals)
 // keeps the program's text.
-class ItemCellDelegate : public QStyledItemDelegate {
+class ItemCellDelegate : public StringGridDelegate {
  public:
-  explicit ItemCellDelegate(ItemGrid& grid) : QStyledItemDelegate(&grid), grid_(grid) {}
+  explicit ItemCellDelegate(ItemGrid& grid) : StringGridDelegate(&grid), grid_(grid) {}
 
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&,
                         const QModelIndex& index) const override {

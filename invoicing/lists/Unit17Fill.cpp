@@ -5,6 +5,7 @@
 #include "DataFiles.h"
 #include "ListRules.h"
 #include "QtText.h"
+#include "ShownText.h"
 #include "StringGrid.h"
 #include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
@@ -149,7 +150,7 @@ void TForm17::AskDelete() {
   const QString number = StringGrid1->Cells(1, StringGrid1->Row());
   if (number.isEmpty()) return;
   numberToDelete_ = ToCp1250(number);
-  Label7->setText(number);
+  SetShownText(*Label7, number);
   Panel1->show();
   Panel1->raise();
 }

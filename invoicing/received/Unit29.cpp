@@ -7,6 +7,7 @@
 #include "QuickReport.h"
 #include "ReceivedLists.h"
 #include "ShowOnDemand.h"
+#include "ShownText.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
@@ -176,7 +177,7 @@ void TVsetkyPrijate::AskDelete() {
   const int row = StringGrid1->Row();
   if (StringGrid1->Cells(kPoradCisloColumn, row).isEmpty() || row < 1 || row > ListBox1.Count()) return;
   ReceivedDeleteSection = ListBox1[row - 1];
-  Label7->setText(StringGrid1->Cells(kCisloFaColumn, row));
+  SetShownText(*Label7, StringGrid1->Cells(kCisloFaColumn, row));
   Panel1->show();
 }
 

@@ -6,6 +6,7 @@
 #include "DataFiles.h"
 #include "IssuedInvoiceRecord.h"
 #include "QtText.h"
+#include "ShownText.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
@@ -64,7 +65,7 @@ QString TForm13::OverwriteWarningText() {
 }
 
 void TForm13::Evidencia() {
-  Label2->setText(Form1->InvoiceNumber);
+  SetShownText(*Label2, Form1->InvoiceNumber);
   const Currency total = Form3 ? Form3->TotalWithVat : Currency();
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(total)) + QStringLiteral(" Sk s DPH ]"));
   WarnWhenOtherKindIsReplaced();

@@ -1,10 +1,12 @@
 #include "Edit.h"
 
 #include "QtText.h"
+#include "ShownText.h"
 
 #include <QList>
 
 #include <algorithm>
+#include <limits>
 
 QValidator::State Cp1250Validator::validate(QString& input, int& pos) const {
   if (CanEncodeCp1250(input)) return Acceptable;
@@ -72,11 +74,33 @@ class TypingLimitValidator : public Cp1250Validator {
 TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   if (!name.isEmpty()) setObjectName(name);
   setValidator(new TypingLimitValidator(*this));
+  // QLineEdit cuts any text to its own maximum, 32767 by default; the typing
+  // limit is the validator's, so a text the program sets stays whole.
+  setMaxLength(std::numeric_limits<int>::max());
+  connect(this, &QLineEdit::textEdited, this, [this](const QString& held) { UserEdited(held); });
+  // textEdited comes before textChanged: held_ is the text before the edit.
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& held) {
+    if (held.isEmpty()) hiddenTail_.clear();  // also clear() by the program
+    held_ = held;
+  });
+}
+
+void TEdit::setText(const QString& text) {
+  hiddenTail_.clear();
+  QLineEdit::setText(text);
 }
 
 void TEdit::SetProgramText(const QString& text) {
+  const QString held = ShownPart(text);
+  const qsizetype heldLength = held.size() == text.size() ? text.size() : held.size() - 1;  // without "…"
+  hiddenTail_.clear();
   // The line edit asks the validator about a text it is given too.
   settingProgramText_ = true;
-  setText(text);
+  QLineEdit::setText(text.left(heldLength));
   settingProgramText_ = false;
+  hiddenTail_ = text.mid(heldLength);
+}
+
+void TEdit::UserEdited(const QString& held) {
+  if (!hiddenTail_.isEmpty() && !held_.isEmpty() && !held.endsWith(held_.back())) hiddenTail_.clear();
 }

@@ -23,19 +23,34 @@ class Cp1250Validator : public QValidator {
 // loaded record) is kept whole however long it is, say an IBAN in an
 // account edit of 18. While the text is longer than the limit, typing can
 // shorten it but not lengthen it; once within the limit, the limit holds.
+//
+// The line edit lays out and draws all it holds at every change and paint,
+// which for a text of megabytes takes seconds. So it holds at most
+// kMostCharactersShown characters of a text the program sets; the rest is
+// kept beside it and text() gives the whole. The user edits the beginning;
+// an edit that empties it or takes away its last character (select all and
+// type, say) replaces the whole text.
 class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr, const QString& name = {});
   void SetMaxLength(int maxLength) { typingLimit_ = maxLength > 0 ? maxLength : 0; }
   int MaxLength() const { return typingLimit_; }
+  // The whole text. (Hides QLineEdit::text, which has only the part held.)
+  QString text() const { return QLineEdit::text() + hiddenTail_; }
   QString Text() const { return text(); }
+  // A text typed or pasted: it replaces the whole text and passes the typing
+  // limit like a paste.
+  void setText(const QString& text);
   // A text set by the program: kept whole, beyond the typing limit too.
-  // (QLineEdit::setText passes the typing limit like a paste.)
   void SetProgramText(const QString& text);
   void SetText(const QString& text) { SetProgramText(text); }
   bool SettingProgramText() const { return settingProgramText_; }
 
  private:
+  void UserEdited(const QString& held);
+
   int typingLimit_ = 0;
   bool settingProgramText_ = false;
+  QString hiddenTail_;  // the text past the part the line edit holds
+  QString held_;        // what the line edit held before the last change
 };

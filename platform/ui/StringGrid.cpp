@@ -1,6 +1,9 @@
 #include "StringGrid.h"
 
+#include "ShownText.h"
 #include "StringGridCells.h"
+#include "StringGridDelegate.h"
+#include "WindowFont.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -10,6 +13,11 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name)
     : QTableView(parent), cells_(new StringGridCells(this)) {
   if (!name.isEmpty()) setObjectName(name);
   setModel(cells_);
+  setItemDelegate(new StringGridDelegate(this));
+  // Only the size: the family comes from the window, as for every control.
+  QFont cellFont;
+  cellFont.setPixelSize(kGridTextPixels);
+  setFont(cellFont);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -53,6 +61,12 @@ void TStringGrid::SetCells(int col, int row, const QString& text) {
   } else {
     viewport()->update();
   }
+}
+
+QString TStringGrid::ShownCellText(int col, int row) const {
+  if (col < 0 || col >= ColCount() || row < 1 || row >= RowCount()) return {};
+  const QRect textRect = StringGridDelegate::TextRect(visualRect(cells_->index(row - 1, col)));
+  return FittingText(Cells(col, row), fontMetrics(), textRect.width());
 }
 
 void TStringGrid::setCurrentCell(int row, int col) {

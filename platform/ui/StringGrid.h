@@ -12,6 +12,10 @@
 // Cells keep their texts while the grid lives; shrinking RowCount drops the
 // rows beyond it. Whole-row selection, no in-place editing (ItemGrid adds it).
 //
+// A cell draws its text from 2 pixels inside its left edge, in the window's
+// family at kGridTextPixels, cut with "…" only where it does not fit
+// (StringGridDelegate).
+//
 // The texts live in a cell store of the grid's own (one vector of texts per
 // row), shown through a table view: a list of 50,000 documents fills in a
 // fraction of the time one item object per cell takes. GUI thread only.
@@ -35,6 +39,8 @@ class TStringGrid : public QTableView {
 
   QString Cells(int col, int row) const;
   void SetCells(int col, int row, const QString& text);
+  // What a cell below the header draws of its text at the column's width.
+  QString ShownCellText(int col, int row) const;
 
   int Row() const;
   void SetRow(int row);

@@ -15,3 +15,10 @@ inline QFont ClassicWindowFont() {
   font.setPointSize(8);
   return font;
 }
+
+// The text size of the string grids, in pixels. The grids' columns were laid
+// out for the Windows font, in which a date ("28.12.2026") just fits 55
+// pixels; the substitute at 8 points (11 pixels) draws it 55 pixels wide, at
+// 10 pixels 50, and its digits and signs stay narrower than the Windows
+// font's, so every number a column was sized for fits whole.
+inline constexpr int kGridTextPixels = 10;

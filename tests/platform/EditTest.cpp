@@ -2,6 +2,8 @@
 // sets is kept whole beyond it.
 #include "Edit.h"
 
+#include "ShownText.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
@@ -52,3 +54,31 @@ TEST(EditTest, AnEditWithoutLimitTakesLongTexts) {
 }
 
 }  // namespace
+
+// A text of megabytes stays whole in the edit while the line edit holds only
+// what it can show; typing inside keeps it, replacing the end replaces it.
+TEST(EditTest, AHugeProgramTextIsKeptWholeButOnlyItsBeginningIsHeld) {
+  const QString huge = QString(3'000'000, QLatin1Char('a')) + QStringLiteral("koniec");
+  TEdit edit(nullptr, "Edit2");
+  edit.SetMaxLength(30);
+  edit.SetProgramText(huge);
+  EXPECT_TRUE(edit.text() == huge);
+  EXPECT_LE(edit.QLineEdit::text().size(), kMostCharactersShown);
+  edit.show();
+  edit.setFocus();
+
+  edit.setCursorPosition(0);
+  QTest::keyClick(&edit, Qt::Key_Delete);
+  EXPECT_TRUE(edit.text() == huge.mid(1));
+
+  edit.selectAll();
+  QTest::keyClicks(&edit, "Novy");
+  EXPECT_EQ(edit.text(), QStringLiteral("Novy"));
+
+  edit.SetProgramText(huge);
+  edit.clear();
+  EXPECT_EQ(edit.text(), QString());
+  edit.SetProgramText(huge);
+  edit.setText(QStringLiteral("iný"));
+  EXPECT_EQ(edit.text(), QStringLiteral("iný"));
+}
