@@ -41,6 +41,7 @@ TForm1::TForm1(QWidget* owner) : TFormBase(owner) {
   SetClientSize(562, 520);
   // Filling the work area, with a border that does not size.
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
+  KeepOwnGeometry();
   SetBorderStyle(TBorderStyle::Single);
   BuildControls();
   ConnectHandlers();

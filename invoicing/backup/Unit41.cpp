@@ -43,6 +43,12 @@ TForm41::TForm41(QWidget* owner) : TFormBase(owner) {
 
 void TForm41::Button1Click() { Form1->ClearInvoiceDatabases(); }
 
+void TForm41::FormShow() {
+  Button2->setFocus();
+  // Drawn as a keyboard focus, so the button shows it is the one Enter presses.
+  setAttribute(Qt::WA_KeyboardFocusChange);
+}
+
 void TForm41::FormPaint(QPainter& canvas) {
   PaintFormBackground(canvas);
   SetBackgroundBrush(*GroupBox1);

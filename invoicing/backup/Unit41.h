@@ -1,7 +1,9 @@
 // Asks before emptying the received- and issued-invoice files of the home
 // data folder ("Vymazať" runs TForm1::ClearInvoiceDatabases and the window
-// stays open; "Zrušiť" closes it). No title-bar buttons. Created at
-// start-up, shown modally, lives for the whole run. GUI thread only.
+// stays open; "Zrušiť" closes it). No title-bar buttons. Each showing puts
+// the focus on "Zrušiť", so an Enter right after the window opens closes
+// it and empties nothing. Created at start-up, shown modally, lives for the
+// whole run. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
@@ -26,6 +28,7 @@ class TForm41 : public TFormBase {
   void Button2Click() { Close(); }
 
  protected:
+  void FormShow() override;
   void FormPaint(QPainter& canvas) override;
 };
 

@@ -45,11 +45,7 @@ TForm42::TForm42(QWidget* owner) : TFormBase(owner) {
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
   SetBorderStyle(TBorderStyle::Single);
-}
-
-void TForm42::FormShow() {
-  // Centred on the main window.
-  if (Form1) move(Form1->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  CenterOn(Form1);
 }
 
 void TForm42::FormPaint(QPainter& canvas) {

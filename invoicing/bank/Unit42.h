@@ -1,8 +1,8 @@
 // The bank table "Zoznam bánk a ich kódov": the banks of the Slovak domestic
 // payment system with their codes. The main window writes the table
 // (TForm1::FillBankTable) each time it is shown; this window only shows it
-// and closes. Created at start-up, lives for the whole run; shown modally
-// from the menu. GUI thread only.
+// and closes, centred on the main window. Created at start-up, lives for the
+// whole run; shown modally from the menu. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
@@ -26,7 +26,6 @@ class TForm42 : public TFormBase {
   void Button1Click() { Close(); }
 
  protected:
-  void FormShow() override;
   void FormPaint(QPainter& canvas) override;
 };
 

@@ -99,12 +99,9 @@ QToolButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& g
   return button;
 }
 
-// The editor's buttons are 23 pixels high, and none turns into the default
-// button when it takes the focus.
+// The editor's buttons are 23 pixels high.
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, int x, int y, int width) {
-  QPushButton* button = ::MakeButton(parent, name, caption, QRect(x, y, width, 23));
-  button->setAutoDefault(false);
-  return button;
+  return ::MakeButton(parent, name, caption, QRect(x, y, width, 23));
 }
 
 }  // namespace

@@ -30,7 +30,6 @@ QLabel* MakeListLabel(QWidget* parent, const char* name, const QString& text, co
 QPushButton* MakeListButton(QWidget* parent, const char* name, const QString& caption, const QRect& box) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
-  button->setAutoDefault(false);
   button->setGeometry(box);
   return button;
 }

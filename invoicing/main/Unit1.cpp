@@ -69,7 +69,7 @@ TForm1::TForm1(const QString& programFolder) : TFormBase(nullptr) {
   BuildToolBar();
   SetClientSize(429, 62);
   SetBorderStyle(TBorderStyle::Single, true);
-  move(139, 114);
+  PlaceAt(139, 114);
   FormCreate(programFolder.isEmpty() ? WithSeparator(QCoreApplication::applicationDirPath()) : programFolder);
 }
 

@@ -29,7 +29,6 @@ TVyhlPrij::TVyhlPrij(QWidget* owner) : TFormBase(owner) {
   Edit1->setGeometry(12, 38, 380, 21);
   Button2 = MakeListButton(this, "Button2", QStringLiteral("Vyhľadať"), QRect(124, 92, 80, 25));
   Button1 = MakeListButton(this, "Button1", QStringLiteral("Zrušiť"), QRect(216, 92, 80, 25));
-  Button2->setDefault(true);  // Enter in the edit searches
 
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));

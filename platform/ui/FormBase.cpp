@@ -2,12 +2,15 @@
 
 #include "Application.h"
 #include "DialogService.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QWindow>
 
@@ -35,6 +38,21 @@ void WatchProgramReturns() {
   QObject::connect(qApp, &QGuiApplication::focusWindowChanged, qApp, [](QWindow* window) {
     if (window) programReturning = false;
   });
+}
+
+// The frame margins the window system last reported for a window of the
+// program: the estimate for a window shown for the first time, whose own
+// frame is told only once it is on the screen.
+QMargins& KnownFrameMargins() {
+  static QMargins margins;
+  return margins;
+}
+
+// The frame of a shown window as the window system has it (Qt's copy in the
+// widget is only brought up to date when the window moves).
+QRect FrameOf(const QWidget& window) {
+  const QWindow* handle = window.windowHandle();
+  return handle && handle->isExposed() ? handle->frameGeometry() : window.frameGeometry();
 }
 
 }  // namespace
@@ -78,11 +96,97 @@ void TFormBase::SetModalResult(int result) {
   }
 }
 
-void TFormBase::CenterOnScreen() {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect area = screen->availableGeometry();
-    move(area.center() - QPoint(width() / 2, height() / 2));
+void TFormBase::CenterOnScreen() { placement_ = Placement::Screen; }
+
+void TFormBase::CenterOn(QWidget* window) {
+  placement_ = Placement::Window;
+  anchor_ = window;
+}
+
+void TFormBase::PlaceAt(int left, int top) {
+  placement_ = Placement::Corner;
+  corner_ = QPoint(left, top);
+}
+
+void TFormBase::SetDefaultButton(QPushButton* button) {
+  defaultButton_ = button;
+  TakeEnterFromQt();
+}
+
+void TFormBase::setVisible(bool visible) {
+  if (visible && !isVisible()) {
+    TakeEnterFromQt();
+    Place();
   }
+  if (!visible) placing_ = false;
+  QDialog::setVisible(visible);
+  // The native window tells its frame when it is exposed; it is made anew
+  // when the frame style changes, so it is looked at each showing.
+  if (visible && windowHandle() && windowHandle() != watchedWindow_) {
+    watchedWindow_ = windowHandle();
+    watchedWindow_->installEventFilter(this);
+  }
+}
+
+void TFormBase::TakeEnterFromQt() {
+  // Qt's dialog makes its first auto-default button the default, which Enter
+  // in an edit then clicks, and an editable combo box adds the typed text to
+  // its items on Enter; the window's own rule decides instead.
+  for (QPushButton* button : findChildren<QPushButton*>()) {
+    button->setAutoDefault(false);
+    button->setDefault(button == defaultButton_);
+  }
+  for (QComboBox* combo : findChildren<QComboBox*>()) combo->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TFormBase::PressEnter() {
+  auto usable = [](QPushButton* button) { return button && button->isVisible() && button->isEnabled(); };
+  if (auto* focused = qobject_cast<QPushButton*>(focusWidget())) {
+    if (usable(focused)) focused->click();
+    return;
+  }
+  if (usable(defaultButton_)) defaultButton_->click();
+}
+
+void TFormBase::Place() {
+  if (placement_ == Placement::Own) return;
+  // The frame margins: the window's own from its last exposure, else those
+  // of the program's other windows. The native window is not asked before
+  // it is on the screen: it has no frame then.
+  const QMargins margins = ownMargins_.isNull() ? KnownFrameMargins() : ownMargins_;
+  QWidget* anchor = nullptr;
+  if (placement_ == Placement::Window) anchor = anchor_;
+  if (placement_ == Placement::OwnerOrScreen && parentWidget()) anchor = parentWidget()->window();
+  if (anchor && (anchor == this || !anchor->isVisible())) anchor = nullptr;
+  QScreen* screen = anchor ? anchor->screen() : this->screen();
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize frameSize = size().grownBy(margins);
+  const QPoint frameTopLeft = placement_ == Placement::Corner
+                                  ? FrameInside(QRect(corner_, frameSize), area)
+                                  : CentredFrameInside(frameSize, anchor ? FrameOf(*anchor) : area, area);
+  if (testAttribute(Qt::WA_WState_Created)) {
+    // The client rectangle, which every window system takes as asked.
+    setGeometry(QRect(frameTopLeft + QPoint(margins.left(), margins.top()), size()));
+  } else {
+    // Before the native window exists Qt takes the position as the frame's.
+    move(frameTopLeft);
+  }
+  placedMargins_ = margins;
+  placing_ = true;
+}
+
+void TFormBase::FrameExposed() {
+  const QMargins margins = watchedWindow_->frameMargins();
+  if (margins.isNull() || margins.left() < 0 || margins.top() < 0 || margins.right() < 0 ||
+      margins.bottom() < 0)
+    return;
+  ownMargins_ = margins;
+  KnownFrameMargins() = margins;
+  if (!placing_) return;
+  if (margins != placedMargins_) Place();
+  placing_ = false;
 }
 
 void TFormBase::RunActivation() {
@@ -126,6 +230,12 @@ void TFormBase::showEvent(QShowEvent* event) {
   RunGuarded([this] { FormShow(); });
 }
 
+bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == watchedWindow_ && event->type() == QEvent::Expose && watchedWindow_->isExposed())
+    FrameExposed();
+  return QDialog::eventFilter(watched, event);
+}
+
 void TFormBase::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   QPainter painter(this);
@@ -151,6 +261,13 @@ void TFormBase::keyPressEvent(QKeyEvent* event) {
     } else {
       event->ignore();
     }
+    return;
+  }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (enter && modifiers == Qt::NoModifier) {
+    event->accept();
+    PressEnter();
     return;
   }
   QDialog::keyPressEvent(event);

@@ -12,18 +12,37 @@
 //   - modal and non-modal showing through the DialogService, so tests can
 //     drive them; ShowModal returns the modal result.
 // Exceptions escaping a hook are reported by the default error handler.
-// Escape does not close a window; it clicks the cancel button when one is
-// set (SetCancelButton), as a button marked Cancel did.
+// Keys, one rule for every window (Qt's auto-default buttons play no part):
+//   - Enter on a focused push button clicks that button;
+//   - Enter anywhere else clicks the default button when the window names
+//     one (SetDefaultButton; none by default) and otherwise does nothing:
+//     it closes nothing and writes nothing. Controls that take Enter
+//     themselves (grids, lists, multi-line edits) keep it;
+//   - Escape does not close a window; it clicks the cancel button when one
+//     is set (SetCancelButton), as a button marked Cancel did.
+// Placement, at each showing: centred on the owner while the owner is shown,
+// else on the screen, unless the window asks for the screen (CenterOnScreen),
+// another window (CenterOn) or a corner (PlaceAt). Whichever, the whole frame,
+// title bar included, is kept inside the screen's available area
+// (WindowPlacement.h). A window that sets its geometry itself says so
+// (KeepOwnGeometry) and is not placed. The window system tells a window's
+// frame only once the window is on the screen: until then the frame of the
+// program's other windows stands in, and the window is placed again when
+// its own frame differs.
 // The owner passed to the constructor owns the window (Qt parent) but the
 // window is always a top-level window. GUI thread only.
 #pragma once
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QMargins>
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 
 class QPainter;
+class QPushButton;
+class QWindow;
 
 class TFormBase : public QDialog {
   Q_OBJECT
@@ -51,15 +70,24 @@ class TFormBase : public QDialog {
   void SetModalResult(int result);
   int ModalResult() const { return result(); }
 
+  // Placement at each showing (see above). CenterOn: on that window while it
+  // is shown, else on the screen. PlaceAt: the frame's top-left corner.
   void CenterOnScreen();
+  void CenterOn(QWidget* window);
+  void PlaceAt(int left, int top);
+  void KeepOwnGeometry() { placement_ = Placement::Own; }
 
   // The button Escape clicks (none by default).
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+  // The button Enter clicks when the focus is on no push button (none by
+  // default).
+  void SetDefaultButton(QPushButton* button);
 
   // Runs the activation hook now (used by the dialog service where the
   // window system cannot report the activation itself).
   void RunActivation();
 
+  void setVisible(bool visible) override;
   void done(int result) override;
   void reject() override;
   void accept() override;
@@ -77,12 +105,30 @@ class TFormBase : public QDialog {
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  enum class Placement { OwnerOrScreen, Screen, Window, Corner, Own };
+  void TakeEnterFromQt();
+  void PressEnter();
+  void Place();
+  void FrameExposed();
+
   bool closing_ = false;
   bool activating_ = false;
   bool activationAfterShowing_ = false;
   QPointer<QAbstractButton> cancelButton_;
+  QPointer<QPushButton> defaultButton_;
+  Placement placement_ = Placement::OwnerOrScreen;
+  QPointer<QWidget> anchor_;
+  QPoint corner_;
+  // The native window watched for its exposure, the frame margins it last
+  // reported, those the last placement used, and whether the showing waits
+  // for its frame.
+  QPointer<QWindow> watchedWindow_;
+  QMargins ownMargins_;
+  QMargins placedMargins_;
+  bool placing_ = false;
 };

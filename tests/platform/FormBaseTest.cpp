@@ -5,7 +5,9 @@
 #include "WindowDriving.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QTest>
@@ -127,6 +129,104 @@ TEST_F(FormBaseTest, EscapeClosesNothingButClicksTheCancelButton) {
   form.SetCancelButton(cancel);
   QTest::keyClick(&form, Qt::Key_Escape);
   EXPECT_FALSE(form.isVisible());
+}
+
+// A window as the programs build them: an edit, an editable combo box and
+// two buttons, the first of which Qt would make the dialog's default.
+struct EnterProbe {
+  ProbeForm form;
+  QLineEdit* edit = new QLineEdit(&form);
+  QComboBox* combo = new QComboBox(&form);
+  QPushButton* cancel = new QPushButton(QString::fromUtf8("Zrušiť"), &form);
+  QPushButton* save = new QPushButton(QString::fromUtf8("Zapísať"), &form);
+  int cancels = 0;
+  int saves = 0;
+
+  EnterProbe() {
+    combo->setEditable(true);
+    combo->addItem("0008");
+    edit->setGeometry(8, 8, 100, 21);
+    combo->setGeometry(8, 36, 100, 21);
+    cancel->setGeometry(8, 64, 80, 25);
+    save->setGeometry(96, 64, 80, 25);
+    QObject::connect(cancel, &QPushButton::clicked, &form, [this] {
+      ++cancels;
+      form.Close();
+    });
+    QObject::connect(save, &QPushButton::clicked, &form, [this] { ++saves; });
+    form.Show();
+    form.activateWindow();
+    Settle();
+  }
+  // Enter as the window system delivers it: to the focused control first.
+  void PressEnterIn(QWidget* control) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_Return);
+    QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+  }
+};
+
+TEST_F(FormBaseTest, EnterInAnEditClicksNoButtonWhenTheWindowNamesNoDefault) {
+  EnterProbe probe;
+  probe.edit->setText("napísané");
+  probe.PressEnterIn(probe.edit);
+  probe.combo->setEditText("0308");
+  probe.PressEnterIn(probe.combo);
+  EXPECT_TRUE(probe.form.isVisible());
+  EXPECT_EQ(probe.cancels, 0);
+  EXPECT_EQ(probe.saves, 0);
+  EXPECT_EQ(probe.edit->text(), "napísané");
+  // The combo box keeps its items (Qt would add the typed text).
+  EXPECT_EQ(probe.combo->count(), 1);
+  EXPECT_FALSE(probe.cancel->isDefault());
+  EXPECT_FALSE(probe.save->isDefault());
+}
+
+TEST_F(FormBaseTest, EnterOnAFocusedButtonClicksThatButton) {
+  EnterProbe probe;
+  probe.PressEnterIn(probe.save);  // Return and keypad Enter
+  EXPECT_EQ(probe.saves, 2);
+  EXPECT_EQ(probe.cancels, 0);
+  EXPECT_TRUE(probe.form.isVisible());
+  probe.cancel->setFocus();
+  QTest::keyClick(probe.cancel, Qt::Key_Return);
+  EXPECT_EQ(probe.cancels, 1);
+  EXPECT_FALSE(probe.form.isVisible());
+}
+
+TEST_F(FormBaseTest, EnterElsewhereClicksTheDefaultButtonTheWindowNames) {
+  EnterProbe probe;
+  probe.form.SetDefaultButton(probe.save);
+  EXPECT_TRUE(probe.save->isDefault());
+  probe.edit->setFocus();
+  QTest::keyClick(probe.edit, Qt::Key_Return);
+  EXPECT_EQ(probe.saves, 1);
+  // A focused button is still the one Enter presses.
+  probe.cancel->setFocus();
+  QTest::keyClick(probe.cancel, Qt::Key_Return);
+  EXPECT_EQ(probe.saves, 1);
+  EXPECT_EQ(probe.cancels, 1);
+}
+
+TEST_F(FormBaseTest, EnterOnADisabledDefaultButtonDoesNothing) {
+  EnterProbe probe;
+  probe.form.SetDefaultButton(probe.save);
+  probe.save->setEnabled(false);
+  probe.edit->setFocus();
+  QTest::keyClick(probe.edit, Qt::Key_Return);
+  EXPECT_EQ(probe.saves, 0);
+  EXPECT_TRUE(probe.form.isVisible());
+}
+
+TEST_F(FormBaseTest, EscapeStillClicksOnlyTheCancelButtonWithEnterHandledByTheWindow) {
+  EnterProbe probe;
+  probe.edit->setFocus();
+  QTest::keyClick(probe.edit, Qt::Key_Escape);
+  EXPECT_TRUE(probe.form.isVisible());
+  probe.form.SetCancelButton(probe.cancel);
+  QTest::keyClick(probe.edit, Qt::Key_Escape);
+  EXPECT_EQ(probe.cancels, 1);
+  EXPECT_FALSE(probe.form.isVisible());
 }
 
 // A real message box (not the test mode's answer) takes the activation and
