@@ -1,6 +1,6 @@
 // Asks before emptying the received- and issued-invoice files of the home
-// data folder ("Vymazať" runs TForm1::ClearInvoiceDatabases and the window
-// stays open; "Zrušiť" closes it). No title-bar buttons. Created at
+// data folder ("Vymazať" empties them, also while a backup is open, and the
+// window stays open; "Zrušiť" closes it). No title-bar buttons. Created at
 // start-up, shown modally, lives for the whole run. GUI thread only.
 #pragma once
 

@@ -7,7 +7,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -23,7 +23,7 @@ namespace {
 
 // The main window's account fields in the order of the edits and keys.
 std::array<QString*, 6> HeldAccounts() {
-  TForm1& m = *Form1;
+  SharedRecord& m = *Shared();
   return {&m.banka1, &m.ucet1, &m.banka2, &m.ucet2, &m.banka3, &m.ucet3};
 }
 
@@ -97,7 +97,7 @@ void TFaktUcty::SaveAccounts() {
   namespace u = datafiles::ucty;
   const TEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
   {
-    TIniFile ini(Form1->DataFilePath(datafiles::kUcty));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kUcty));
     for (size_t i = 0; i < u::kKeys.size(); ++i)
       ini.WriteString(u::kUcet, u::kKeys[i], ToCp1250(edits[i]->text()));
   }

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -49,7 +49,7 @@ TForm42::TForm42(QWidget* owner) : TFormBase(owner) {
 
 void TForm42::FormShow() {
   // Centred on the main window.
-  if (Form1) move(Form1->frameGeometry().center() - QPoint(width() / 2, height() / 2));
+  if (Shared()) move(Shared()->MainWindowFrame().center() - QPoint(width() / 2, height() / 2));
 }
 
 void TForm42::FormPaint(QPainter& canvas) {

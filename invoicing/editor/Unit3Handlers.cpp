@@ -18,7 +18,7 @@
 #include "bank/Unit22.h"
 #include "editor/ItemGrid.h"
 #include "lists/Unit16.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "print/Unit14.h"
 #include "print/Unit18.h"
 #include "recording/Unit13.h"
@@ -64,10 +64,10 @@ QString HeaderControlText(const TForm3& f, const issued::HeaderField<QString>& f
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
-  if (!Form1) return;
-  Form1->InvoiceNumber = f.Edit1->text();
+  if (!Shared()) return;
+  Shared()->InvoiceNumber = f.Edit1->text();
   for (const auto& field : issued::kHeaderFields<QString>)
-    Form1->CurrentInvoice().*field.value = HeaderControlText(f, field);
+    Shared()->CurrentInvoice().*field.value = HeaderControlText(f, field);
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -181,15 +181,15 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
 void TForm3::InitNewInvoice() {
   ComboBox2->setCurrentIndex(0);
   ComboBox3->setCurrentIndex(0);
-  if (Form1) {
-    Form1->LoadProfile();
-    Edit1->SetProgramText(Form1->NextInvoiceNumber);
+  if (Shared()) {
+    Shared()->LoadProfile();
+    Edit1->SetProgramText(Shared()->NextInvoiceNumber);
   }
   for (const auto& field : issued::kHeaderFields<QString>) {
     if (field.value == &Header::DatumVystavenia)
       HeaderEdit(*this, field)->SetProgramText(ToQString(DateTimeToStr(Date())));
-    if (Form1 && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
-      HeaderEdit(*this, field)->SetProgramText(Form1->*field.value);
+    if (Shared() && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
+      HeaderEdit(*this, field)->SetProgramText(Shared()->*field.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
@@ -198,7 +198,7 @@ void TForm3::InitNewInvoice() {
   Button7->setVisible(true);
   // Chosen from code: ComboBox1Change does not run, so Button7 stays visible
   // for a new pro-forma until the user changes the kind.
-  const QString firstBox = Form1 ? Form1->FirstBox : QString();
+  const QString firstBox = Shared() ? Shared()->FirstBox : QString();
   int kind = 0;
   if (firstBox == QLatin1String("F")) kind = 1;
   if (firstBox == QLatin1String("D")) kind = 2;
@@ -219,11 +219,11 @@ void TForm3::ClearItems() {
 }
 
 void TForm3::CheckDuplicateNumber() {
-  if (!Form1 || !Form16) return;
+  if (!Shared() || !Form16) return;
   const std::string number = ToCp1250(Edit1->text());
   Form16->LoadSections();
   const TStringList& numbers = Form16->InvoiceNumbers;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& name = numbers[i];

@@ -10,7 +10,7 @@
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit17.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -38,7 +38,7 @@ class FlagScope {
 }  // namespace
 
 void TForm17::LoadSections() {
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   InvoiceNumbers.Clear();
   ini.ReadSections(InvoiceNumbers);
 }
@@ -70,7 +70,7 @@ void TForm17::FillGrid() {
   Label5->clear();
   Label6->clear();
   const std::string missing = datafiles::kMissingValue;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   const int count = InvoiceNumbers.Count();
   listrules::GroupTotals totals(listrules::kIssuedTotalsErrorText);
   bool conversionReported = false;
@@ -148,6 +148,6 @@ void TForm17::AskDelete() {
 
 void TForm17::DeleteSelected() {
   if (numberToDelete_.empty()) return;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   ini.EraseSection(numberToDelete_);
 }

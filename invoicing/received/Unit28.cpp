@@ -11,7 +11,7 @@
 #include "addressbook/VyberOdberatel.h"
 #include "editor/Unit3.h"
 #include "lists/ListWindowParts.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit29.h"
 #include "received/Unit31.h"
 #include "small/Unit7.h"
@@ -165,7 +165,7 @@ void TPrijNovejFakt::SaveInvoice() {
   values[ReceivedField::Splatnost] = ToCp1250(Edit7->Text());
   values[ReceivedField::Zaplatena] = ToCp1250(Edit8->Text());
   values[ReceivedField::Poznamka] = ToCp1250(Edit10->Text());
-  received::SaveReceivedInvoice(Form1->DataFilePath(datafiles::kPrijateFakt), edited, values);
+  received::SaveReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), edited, values);
 
   ShowMessage(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."));
   ClearEdits();

@@ -7,7 +7,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -118,8 +118,8 @@ void TNastavFakt::PutBack(const Choice& choice) {
 }
 
 void TNastavFakt::RefillTexts() {
-  Edit1->SetText(Form1->HlavText);
-  Edit2->SetText(Form1->PatText);
+  Edit1->SetText(Shared()->HlavText);
+  Edit2->SetText(Shared()->PatText);
 }
 
 void TNastavFakt::SetEditingEnabled(bool enabled) {
@@ -133,15 +133,15 @@ void TNastavFakt::FormShow() {
   kept_ = CurrentChoice();
   RefillTexts();
   const bool numbering = CheckBox1->isChecked();
-  TIniFile(Form1->DataFilePath(datafiles::kNastavSys))
+  TIniFile(Shared()->DataFilePath(datafiles::kNastavSys))
       .WriteString(ns::kCislovanie, ns::kCislo, numbering ? ns::kNumberingOn : ns::kNumberingOff);
-  Form1->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
+  Shared()->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
 }
 
 void TNastavFakt::ApplySettings() {
   SetEditingEnabled(false);
   try {
-    TIniFile ini(Form1->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
     ini.WriteString(ns::kSys, ns::kHlavText, ToCp1250(Edit1->Text()));
     ini.WriteString(ns::kSys, ns::kPatText, ToCp1250(Edit2->Text()));
     ini.WriteString(ns::kCislovanie, ns::kCislo,
@@ -152,7 +152,7 @@ void TNastavFakt::ApplySettings() {
                                                    : nullptr;
     if (kind) {
       ini.WriteString(ns::kFirst, ns::kFirstBox, kind);
-      Form1->FirstBox = QString::fromLatin1(kind);
+      Shared()->FirstBox = QString::fromLatin1(kind);
     }
   } catch (const std::exception& error) {
     // The window has no title-bar buttons: leaving its controls disabled
@@ -161,8 +161,8 @@ void TNastavFakt::ApplySettings() {
     SetEditingEnabled(true);
     return;
   }
-  Form1->HlavText = Edit1->Text();
-  Form1->PatText = Edit2->Text();
+  Shared()->HlavText = Edit1->Text();
+  Shared()->PatText = Edit2->Text();
   kept_ = CurrentChoice();
   Panel1->show();
   Panel1->raise();

@@ -7,7 +7,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -22,12 +22,12 @@ namespace ns = datafiles::nastavsys;
 // Each edit with its main-window field and key.
 struct RateRow {
   TEdit* TSadzbyDPH::*edit;
-  QString TForm1::*field;
+  QString SharedRecord::*field;
   const char* key;
 };
-const RateRow kRates[] = {{&TSadzbyDPH::Edit1, &TForm1::DPH1, ns::kDPH1},
-                          {&TSadzbyDPH::Edit2, &TForm1::DPH2, ns::kDPH2},
-                          {&TSadzbyDPH::Edit3, &TForm1::DPH3, ns::kDPH3}};
+const RateRow kRates[] = {{&TSadzbyDPH::Edit1, &SharedRecord::DPH1, ns::kDPH1},
+                          {&TSadzbyDPH::Edit2, &SharedRecord::DPH2, ns::kDPH2},
+                          {&TSadzbyDPH::Edit3, &SharedRecord::DPH3, ns::kDPH3}};
 
 }  // namespace
 
@@ -58,16 +58,16 @@ TSadzbyDPH::TSadzbyDPH(QWidget* owner) : TFormBase(owner) {
 
 void TSadzbyDPH::ShowRates() {
   for (const RateRow& rate : kRates)
-    if (!(Form1->*rate.field).isEmpty()) (this->*rate.edit)->SetText(Form1->*rate.field);
+    if (!(Shared()->*rate.field).isEmpty()) (this->*rate.edit)->SetText(Shared()->*rate.field);
 }
 
 void TSadzbyDPH::SaveRates() {
   {
-    TIniFile ini(Form1->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
     for (const RateRow& rate : kRates)
       ini.WriteString(ns::kDanPH, rate.key, ToCp1250((this->*rate.edit)->Text()));
   }
-  for (const RateRow& rate : kRates) Form1->*rate.field = (this->*rate.edit)->Text();
+  for (const RateRow& rate : kRates) Shared()->*rate.field = (this->*rate.edit)->Text();
 }
 
 void TSadzbyDPH::Button1Click() {

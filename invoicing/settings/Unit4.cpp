@@ -8,7 +8,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -23,19 +23,19 @@ namespace {
 // it is stored under, in the order of the rows (and of the writes).
 struct ProfileRow {
   TEdit* TForm4::*edit;
-  QString TForm1::*field;
+  QString SharedRecord::*field;
   const char* key;
 };
 
 namespace ns = datafiles::nastav;
 const ProfileRow kRows[] = {
-    {&TForm4::Edit1, &TForm1::DodavatelMeno, ns::kObchMeno},
-    {&TForm4::Edit2, &TForm1::DodavatelUlica, ns::kUlica},
-    {&TForm4::Edit4, &TForm1::DodavatelPSC, ns::kPSC},
-    {&TForm4::Edit3, &TForm1::DodavatelMesto, ns::kMesto},
-    {&TForm4::Edit5, &TForm1::DodavatelICO, ns::kICO},
-    {&TForm4::Edit6, &TForm1::DodavatelDIC, ns::kDIC},
-    {&TForm4::Edit7, &TForm1::DodavatelICDIC, ns::kICDIC},
+    {&TForm4::Edit1, &SharedRecord::DodavatelMeno, ns::kObchMeno},
+    {&TForm4::Edit2, &SharedRecord::DodavatelUlica, ns::kUlica},
+    {&TForm4::Edit4, &SharedRecord::DodavatelPSC, ns::kPSC},
+    {&TForm4::Edit3, &SharedRecord::DodavatelMesto, ns::kMesto},
+    {&TForm4::Edit5, &SharedRecord::DodavatelICO, ns::kICO},
+    {&TForm4::Edit6, &SharedRecord::DodavatelDIC, ns::kDIC},
+    {&TForm4::Edit7, &SharedRecord::DodavatelICDIC, ns::kICDIC},
 };
 
 }  // namespace
@@ -86,18 +86,18 @@ TForm4::TForm4(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm4::ShowProfile() {
-  for (const ProfileRow& row : kRows) (this->*row.edit)->SetText(Form1->*row.field);
+  for (const ProfileRow& row : kRows) (this->*row.edit)->SetText(Shared()->*row.field);
 }
 
 void TForm4::SaveProfile() {
   {
-    TIniFile ini(Form1->DataFilePath(datafiles::kNastav));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kNastav));
     // A failed write throws here: the keys before it stay written, the
     // fields keep their values and no confirmation follows.
     for (const ProfileRow& row : kRows)
       ini.WriteString(ns::kS1, row.key, ToCp1250((this->*row.edit)->Text()));
   }
-  for (const ProfileRow& row : kRows) Form1->*row.field = (this->*row.edit)->Text();
+  for (const ProfileRow& row : kRows) Shared()->*row.field = (this->*row.edit)->Text();
   ShowMessage(QStringLiteral("Nastavenie pre [") + Edit1->Text() + QStringLiteral("] bolo zapísané!"));
 }
 

@@ -4,7 +4,7 @@
 #include "Controls.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QApplication>
 #include <QLabel>
