@@ -23,7 +23,6 @@
 #include <string_view>
 
 TForm3* Form3 = nullptr;
-int ErrorBoxCode = 0;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
-#include "editor/Unit3.h"
 #include "lists/ListWindowParts.h"
 #include "main/SharedRecord.h"
 #include "received/Unit29.h"

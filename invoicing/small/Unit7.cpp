@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "Controls.h"
 #include "WindowFont.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
 
 #include <QApplication>
@@ -14,6 +13,7 @@
 #include <iterator>
 
 TForm7* Form7 = nullptr;
+int ErrorBoxCode = 0;
 
 namespace {
 
