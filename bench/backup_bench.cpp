@@ -15,35 +15,60 @@
 #include "BackupFiles.h"
 #include "DataFiles.h"
 #include "FileSystem.h"
+#include "IssuedInvoiceFields.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// One issued document of 81 keys with plausible values (about 2.5 kB).
+// One issued document of 81 keys with plausible values (about 2.5 kB), its
+// keys from the table of an issued document.
 std::string Document(int number) {
+  namespace issued = datafiles::issued;
   const std::string n = std::to_string(2026000 + number);
-  std::string text = "[" + n + "]\r\nPocetRiadkov=10\r\nOdberatelDruhFakt\xFAra=Fakt\xFAra\r\n";
-  for (const char* who : {"Dodavatel", "Odberatel"})
-    for (const char* item : {"Meno", "Ulica", "PSC", "Mesto", "ICO", "DIC", "ICDIC", "Banka", "Ucet"})
-      text += std::string(who) + item +
-              "=\x8A\x9D"
-              "astn\xFD obchodn\xEDk " +
-              item + " " + n + "\r\n";
-  for (const char* key : {"KonstSymbol", "Objednavka", "Dodacilist", "FormaPlatby", "DatumVystavenia",
-                          "DatumPlatnosti", "DatumZdanPln"})
-    text += std::string(key) + "=14.12.2026 " + n + "\r\n";
-  for (int row = 1; row <= 10; ++row) {
-    const std::string r = "Riadok" + std::to_string(row);
-    text += r + "Kod=K" + std::to_string(row) + "\r\n" + r +
-            "Text=Tovar a slu\x9E"
-            "by pod\xB5"
-            "a objedn\xE1vky " +
-            n + " riadok " + std::to_string(row) + " s dlh\x9A\xEDm popisom polo\x9Eky\r\n" + r +
-            "CenaBezDPH=1234,56\r\n" + r + "DPH=20\r\n" + r + "Mnozstvo=12,5\r\n";
+  std::string text = "[" + n + "]\r\n";
+  auto add = [&text](const std::string& key, const std::string& value) {
+    text += key + "=" + value + "\r\n";
+  };
+  add(issued::kPocetRiadkov, issued::kRowCountText);
+  for (const auto& field : issued::kHeaderFields<std::string>) {
+    const std::string key = field.key;
+    if (key == issued::kOdberatelDruhFaktury) {
+      add(key, "Fakt\xFAra");
+    } else if (key.starts_with("Dodavatel") || key.starts_with("Odberatel")) {
+      // The item is what follows "Dodavatel" or "Odberatel" (both 9 letters).
+      add(key,
+          "\x8A\x9D"
+          "astn\xFD obchodn\xEDk " +
+              key.substr(9) + " " + n);
+    } else {
+      add(key, "14.12.2026 " + n);
+    }
   }
-  text += "SpoluZaFakt=185184,00\r\nBezDPH=154320,00\r\nDPH=30864,00\r\nZaokruhlenie=0\r\n\r\n";
-  return text;
+  auto itemValue = [&n](issued::ItemField field, int row) -> std::string {
+    switch (field) {
+      case issued::ItemField::Kod:
+        return "K" + std::to_string(row);
+      case issued::ItemField::Text:
+        return "Tovar a slu\x9E"
+               "by pod\xB5"
+               "a objedn\xE1vky " +
+               n + " riadok " + std::to_string(row) + " s dlh\x9A\xEDm popisom polo\x9Eky";
+      case issued::ItemField::CenaBezDPH:
+        return "1234,56";
+      case issued::ItemField::DPH:
+        return "20";
+      case issued::ItemField::Mnozstvo:
+        return "12,5";
+    }
+    return {};
+  };
+  for (int row = 1; row <= issued::kItemRows; ++row)
+    for (const issued::ItemFieldEntry& item : issued::kItemFields)
+      add(issued::ItemKey(row, item.field), itemValue(item.field, row));
+  const char* totals[] = {"185184,00", "154320,00", "30864,00", "0"};
+  for (size_t i = 0; i < issued::kTotalKeys.size(); ++i) add(issued::kTotalKeys[i], totals[i]);
+  return text + "\r\n";
 }
 
 class DataSet {

@@ -33,12 +33,13 @@
 #include <vector>
 
 #include "CachedIni.h"
+#include "DataFiles.h"
 #include "InvoiceFileGenerator.h"
 
 namespace {
 
-const char* const kFirstKey = "OdberatelMeno";
-const char* const kSecondKey = "SpoluZaFakt";
+const char* const kFirstKey = datafiles::issued::kOdberatelMeno;
+const char* const kSecondKey = datafiles::issued::kSpoluZaFakt;
 
 std::string SectionName(int documents) { return std::to_string(2024000 + documents / 2); }
 
@@ -142,7 +143,7 @@ std::string RoundingText(int round) { return "Zaokr\xFAhlenie: -0,0" + std::to_s
 
 void EngineSave(const std::string& path, int documents, int round) {
   TCachedIniFile ini(path);
-  ini.WriteString(SectionName(documents), "Zaokruhlenie", RoundingText(round));
+  ini.WriteString(SectionName(documents), datafiles::issued::kZaokruhlenie, RoundingText(round));
 }  // the release writes the file
 
 // The reference save: the mapped file's bytes before and after the changed
@@ -153,9 +154,10 @@ void MappedSave(const std::string& path, int documents, int round) {
     const Mapping map(path);
     const std::string_view text = map.Text();
     const size_t section = text.find("[" + SectionName(documents) + "]\r\n");
-    const size_t from = text.find("\r\nZaokruhlenie=", section) + 2;
+    const std::string key = std::string(datafiles::issued::kZaokruhlenie) + "=";
+    const size_t from = text.find("\r\n" + key, section) + 2;
     const size_t to = text.find("\r\n", from);
-    const std::string line = "Zaokruhlenie=" + RoundingText(round);
+    const std::string line = key + RoundingText(round);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     for (const std::string_view piece : {text.substr(0, from), std::string_view(line), text.substr(to)}) {
       for (size_t done = 0; done < piece.size();) {

@@ -190,15 +190,15 @@ std::string Decode(const std::string& mode) {
 }
 
 void FillScript(SetupState& state, const std::string& mode) {
-  state.Mode = mode;
-  state.SecondLayout = 0;
+  state.Mode = PackModeOfText(mode);
+  state.SecondLayout = false;
   state.TempDir = "C:\\temp\\";
   state.StartDir = "C:\\work";
   state.Meno = "data.cab";
   state.MenoTitul = "Tarvisk";
   state.LangCode = "3";
   state.MsgDone = "Setup completed successfully";
-  state.Task4 = "1";
+  state.Task4 = true;
   state.ZaznamProg.clear();
   int32_t next = static_cast<int32_t>(kLicence.size()) + 1;
   for (size_t i = 0; i * kFileSize < kPayloadSize; ++i) {

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes through the INI engine: load, a few operations chosen
 // by the input, and the write, on a memory file system. Besides the sanitizers
-// it checks that what the engine writes is already in its own layout.
+// it checks that what the engine writes is already in its own layout, followed
+// by what the input held from its first Ctrl-Z on.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -124,6 +125,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ini.GetStrings(lines);
   ini.Modified = true;
   ini.FlushFile();
-  Check(fs.files["f.cbi"] == lines.Text());
+  // The text, then the file's own bytes from its first Ctrl-Z on.
+  const size_t ctrlZ = text.find('\x1A');
+  Check(fs.files["f.cbi"] == lines.Text() + (ctrlZ == std::string::npos ? "" : text.substr(ctrlZ)));
   return 0;
 }

@@ -6,7 +6,7 @@
 // bytes 1 and 2 the block's length + 1. The first layout gets a well-formed
 // trailer. The script is extracted, read, the block copied and unpacked on a
 // temporary drive C:. Any error must be an exception; an unpack that
-// succeeds must give at least TotalSize bytes.
+// succeeds must give exactly TotalSize bytes.
 #include <unistd.h>
 
 #include <cstdint>
@@ -129,11 +129,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::string dataFile;  // the second layout's data file, once written
   try {
     if (secondLayout) {
-      s.SecondLayout = 1;
+      s.SecondLayout = true;
       if (!ChooseTempDir(s)) return 0;
     } else {
       auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-      s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+      s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
       exe.reset();
       if (!s.TrailerValid || !ChooseTempDir(s)) return 0;
       ExtractInstallScript(s);
@@ -151,9 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       CopyPackedBlock(s, {});
       UnpackFromExecutable(s, {});
     }
-    if (s.Mode != "0") {
+    if (s.Mode != PackMode::kStored) {
       auto out = win::OpenFile(s.TempDir + s.Meno + ".dat", FileSystem::StreamMode::ReadShared);
-      Check(out->Size() >= s.TotalSize);
+      Check(out->Size() == s.TotalSize);
     }
   } catch (const std::exception&) {
   }

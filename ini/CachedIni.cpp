@@ -37,6 +37,7 @@ TCachedIniFile::~TCachedIniFile() noexcept(false) {
 void TCachedIniFile::SetFileName(const std::string& fileName) {
   FlushFile();
   FreeSections();
+  unreadTail_.clear();
   fileName_ = fileName;
   if (!fileName.empty()) LoadFromFile(fileName);
   Modified = false;
@@ -74,11 +75,18 @@ bool TCachedIniFile::ApplyLineOptions(std::string& line) const {
 
 void TCachedIniFile::LoadFromFile(const std::string& fileName) {
   SectionCursor = 0;
+  // Only the tail of the file the writes go to belongs to the content: the
+  // tail of another file added to it was never in that file.
+  const bool ownFile = fileName == fileName_;
+  if (ownFile) unreadTail_.clear();
   FileSystem& fs = FileSystem::Default();
   if (!fs.FileExists(fileName)) return;
   std::unique_ptr<FileBytes> bytes = fs.ReadFileBytes(fileName);
   const size_t end = bytes->view().find(kCtrlZ);
-  if (end != std::string_view::npos) bytes->Truncate(end);
+  if (end != std::string_view::npos) {
+    if (ownFile) unreadTail_.assign(bytes->view().substr(end));
+    bytes->Truncate(end);
+  }
   AddLoadedText(std::move(bytes));
   RemoveDuplicateSections();
 }
@@ -274,6 +282,8 @@ void TCachedIniFile::WriteFileText(TextWriter& writer) const {
     const TSectionLines& lines = *sections_.SectionItems(i);
     if (!lines.Empty()) lines.WriteSection(writer, sections_[i]);
   }
+  if (!unreadTail_.empty())
+    writer.Copy(unreadTail_.data(), unreadTail_.size(), unreadTail_.data() + unreadTail_.size());
 }
 
 void TCachedIniFile::FlushFile() {

@@ -10,7 +10,9 @@
 // at CR LF or a lone CR, and a Ctrl-Z ends the text. Names and keys compare
 // ignoring cp1250 letter case. Lines before the first header and empty lines
 // are dropped at load; later sections repeating a name are dropped too. The
-// write puts each non-empty section as its header, its lines and one empty line.
+// write puts each non-empty section as its header, its lines and one empty line,
+// then the file's bytes from its Ctrl-Z on as they stood: what the engine could
+// not read, a stray Ctrl-Z before later records, is never lost by a write.
 //
 // The object owns its sections and line lists. The destructor is the release:
 // it writes a changed object and throws EInOutError when that fails, unless an
@@ -125,5 +127,8 @@ class TCachedIniFile {
 
   std::string fileName_;
   TSectionList sections_;
+  // The file's bytes from its first Ctrl-Z to its end, written back after the
+  // sections; empty when the file has no Ctrl-Z.
+  std::string unreadTail_;
   int uncaughtAtConstruction_;
 };

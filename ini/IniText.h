@@ -7,7 +7,11 @@
 #include <string_view>
 #include <vector>
 
-#if defined(__SSE2__)
+// The line ends are searched sixteen bytes at a time with SSE2 where the
+// target has it, else byte by byte. INI_PLAIN_LINE_SEARCH forces the plain
+// search, so the tests run it on machines that have SSE2 too.
+#if defined(__SSE2__) && !defined(INI_PLAIN_LINE_SEARCH)
+#define INI_SSE2_LINE_SEARCH 1
 #include <emmintrin.h>
 #endif
 
@@ -44,7 +48,7 @@ bool ForEachLineStart(std::string_view text, F&& f) {
   const auto visit = [&](size_t start) { return start < size && data[start] != '\r' && f(start); };
   if (visit(0)) return true;
   size_t i = 0;
-#if defined(__SSE2__)
+#if defined(INI_SSE2_LINE_SEARCH)
   const __m128i cr = _mm_set1_epi8('\r');
   for (; i + 16 <= size; i += 16) {
     auto mask = static_cast<unsigned>(

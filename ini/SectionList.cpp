@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <numeric>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include "Cp1250.h"
 #include "IniText.h"
 
@@ -24,7 +20,7 @@ bool IsWrittenLayout(std::string_view body) {
   const char* p = body.data();
   const size_t m = n - 4;
   size_t i = 0;
-#if defined(__SSE2__)
+#if defined(INI_SSE2_LINE_SEARCH)
   const __m128i cr = _mm_set1_epi8('\r');
   const __m128i lf = _mm_set1_epi8('\n');
   for (; i + 16 <= m; i += 16) {

@@ -66,7 +66,7 @@ void InstallEngine::Run(SetupState& job, InstallTarget target, const std::string
 
   host_.SetCurrentDirectory(job.StartDir);
   view_.ProcessMessages();
-  auto data = host_.OpenRead(UnpackedDataFileName(job.Mode, job.SecondLayout != 0, job.TempDir, job.Meno));
+  auto data = host_.OpenRead(UnpackedDataFileName(job.Mode, job.SecondLayout, job.TempDir, job.Meno));
   // A short data file would give truncated files and a success.
   const int64_t dataSize = data->Size();
   if (dataSize < job.TotalSize || dataSize < job.ZaznamProg.back().AdrKon)
@@ -253,7 +253,7 @@ void InstallEngine::ShortcutStep(const TZaznamProg& entry, int32_t n, const Targ
     link.Save(host_.HostFileName(file));
   }
   log_->Write("PLFP", "PC", Number(static_cast<int64_t>(job.PlochaFiles.size())));
-  if (job.Task10 == "1" && entry.Name == "uninstaller.exe") {
+  if (job.Task10 && entry.Name == "uninstaller.exe") {
     link.SetPath(t.file);
     link.SetWorkingDirectory(t.directory);
     const std::string group = programGroup();

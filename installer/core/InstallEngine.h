@@ -34,9 +34,9 @@ class EInstallScriptError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws EInstallScriptError unless at least one entry exists, AdrZac of entry
-// 0 is at least 1, each entry starts where the previous one ended and none has
-// a negative size, and no name, directory, MenoTitul or link name has a ".."
+// Throws EInstallScriptError unless at least one entry exists, WRP and WSP
+// are not negative and fit the entries together, AdrZac of entry 0 is at least 1, each entry starts where the
+// previous one ended and none has a negative size, and no name, directory, MenoTitul or link name has a ".."
 // part or an ordinary entry's directory starts at a root or names a drive.
 void CheckInstallScript(const SetupState& job);
 

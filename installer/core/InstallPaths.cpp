@@ -2,7 +2,7 @@
 
 EntryKind KindOfEntry(int32_t index, int32_t pocet, int32_t wrp) {
   if (index < pocet) return EntryKind::Ordinary;
-  if (index < pocet + wrp) return EntryKind::WindowsDirectory;
+  if (index < int64_t{pocet} + wrp) return EntryKind::WindowsDirectory;
   return EntryKind::SystemDirectory;
 }
 
@@ -11,9 +11,9 @@ std::string JoinPath(const std::string& directory, const std::string& name) {
   return directory + "\\" + name;
 }
 
-std::string UnpackedDataFileName(const std::string& mode, bool secondLayout, const std::string& tempDir,
+std::string UnpackedDataFileName(PackMode mode, bool secondLayout, const std::string& tempDir,
                                  const std::string& meno) {
-  if (mode == "1" || mode == "2") return tempDir + meno + ".dat";
+  if (mode == PackMode::kLz12 || mode == PackMode::kPlugArc) return tempDir + meno + ".dat";
   if (!secondLayout) return tempDir + "data.cab.datt";
   return meno;
 }

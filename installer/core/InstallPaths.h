@@ -5,6 +5,8 @@
 // ordinary entry inside the install directory. Pure functions; any thread.
 #pragma once
 
+#include "ScriptValues.h"
+
 #include <cstdint>
 #include <string>
 
@@ -24,7 +26,7 @@ std::string JoinPath(const std::string& directory, const std::string& name);
 // "1" and "2"; in stored mode the block's copy TempDir + "data.cab.datt" in the
 // first layout, and the data file Meno itself (relative to the directory
 // current then) in the second.
-std::string UnpackedDataFileName(const std::string& mode, bool secondLayout, const std::string& tempDir,
+std::string UnpackedDataFileName(PackMode mode, bool secondLayout, const std::string& tempDir,
                                  const std::string& meno);
 
 // True when one of the parts of path, split at "\" and "/", is "..".

@@ -18,12 +18,12 @@ int32_t LineCount(TCachedIniFile& script) {
 }
 
 // A count that cannot be right: nothing in the script could fill its slots.
-int32_t CheckedCount(int32_t count, int32_t lines, const char* key) {
+int32_t CheckedCount(int64_t count, int32_t lines, const char* key) {
   if (count < 0 || count > lines) {
     throw EDamagedScript(std::string("The install script's ") + key + " of " + std::to_string(count) +
                          " does not fit the script");
   }
-  return count;
+  return static_cast<int32_t>(count);
 }
 
 void Pump(const ScriptReadEvents& events) {
@@ -65,16 +65,12 @@ void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEv
   s.WrpCount = CheckedCount(StrToInt(script.ReadString(kMain, "WRP", "0")), lines, "WRP");
   s.TmpCount = CheckedCount(StrToInt(script.ReadString(kMain, "TMP", "0")), lines, "TMP");
   s.DefDir = script.ReadString(kMain, "DefDir", "");
-  s.Task4 = script.ReadString(kMain, "Task4", "");
-  s.Task8 = script.ReadString(kMain, "Task8", "");
-  if (s.Task8 == "1" || s.Task8 == "2") {
-    s.Compressed = 1;
-    s.Mode = s.Task8;
-  } else {
-    s.Compressed = 0;
-    s.Mode = "0";
-  }
-  s.Task10 = script.ReadString(kMain, "Task10", "");
+  s.Task4 = ScriptFlagOn(script.ReadString(kMain, "Task4", ""));
+  // Task8 replaces the trailer's mode; a text that names no mode means stored.
+  const PackMode named = PackModeOfText(script.ReadString(kMain, "Task8", ""));
+  s.Mode = named == PackMode::kUnset ? PackMode::kStored : named;
+  s.Compressed = s.Mode != PackMode::kStored;
+  s.Task10 = ScriptFlagOn(script.ReadString(kMain, "Task10", ""));
   s.Task17 = script.ReadString(kMain, "Task17", "");
   s.Task18 = script.ReadString(kMain, "Task18", "");
 
@@ -95,9 +91,10 @@ void ReadInstallScript(SetupState& s, TCachedIniFile& script, const ScriptReadEv
   }
 
   if (events.descriptionRead) events.descriptionRead();
-  s.LicPage = script.ReadString(kMain, "Lic", "") == "licencia" ? 1 : 0;
+  s.LicPage = script.ReadString(kMain, "Lic", "") == "licencia";
 
-  s.EntryCount = CheckedCount(pocet + s.WspCount + s.WrpCount, lines, "entry count");
+  // Each count fits the script, their sum need not fit 32 bits.
+  s.EntryCount = CheckedCount(int64_t{pocet} + s.WspCount + s.WrpCount, lines, "entry count");
   s.ZaznamProg.assign(static_cast<size_t>(s.EntryCount), TZaznamProg{});
   for (int32_t n = 0; n < s.EntryCount; ++n) {
     const std::string key = std::to_string(n);

@@ -11,6 +11,9 @@ void CheckInstallScript(const SetupState& job) {
   if (entries.empty()) Refuse("no payload entry");
   // The copy reads the data file in one pass from entry 0's first byte, so the
   // ranges must follow each other exactly.
+  if (job.WrpCount < 0 || job.WspCount < 0 ||
+      int64_t{job.WrpCount} + job.WspCount > static_cast<int64_t>(entries.size()))
+    Refuse("the Windows and system entries do not fit the entry list");
   const auto ordinary = static_cast<int32_t>(entries.size()) - job.WrpCount - job.WspCount;
   if (entries[0].AdrZac < 1) Refuse("entry 0 starts before the first byte");
   for (size_t n = 0; n < entries.size(); ++n) {

@@ -12,13 +12,13 @@ std::string CopyLicenceText(SetupState& state, const std::function<void()>& pump
   win::SetCurrentDirectory(state.StartDir);
   const std::string licencePath = state.TempDir + "Licencia.txt";
   {
-    auto data =
-        win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout != 0, state.TempDir, state.Meno),
-                      Mode::ReadShared);
+    auto data = win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout, state.TempDir, state.Meno),
+                              Mode::ReadShared);
     auto licence = win::OpenFile(licencePath, Mode::Create);
     if (pump) pump();
+    // AdrZac is the script's number: widened before the subtraction.
     const int64_t length =
-        state.ZaznamProg.empty() ? 0 : std::max<int64_t>(0, state.ZaznamProg[0].AdrZac - 1);
+        state.ZaznamProg.empty() ? 0 : std::max<int64_t>(0, int64_t{state.ZaznamProg[0].AdrZac} - 1);
     // A short data file fails the whole-chunk read.
     CopyInChunks(*data, *licence, length, state, [&](int64_t, int64_t) {
       if (pump) pump();

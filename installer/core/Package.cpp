@@ -38,11 +38,12 @@ int64_t ScanNumber(TStream& stream, int64_t offset, char terminator, int& digits
 
 }  // namespace
 
-bool ReadTrailerMarks(TStream& executable, std::string& mode) {
+bool ReadTrailerMarks(TStream& executable, PackMode& mode) {
   const int64_t size = executable.Size();
   if (size < kTrailerSize) return false;
   const char digit = FirstCharacterAt(executable, size - 101);
-  if (digit == '0' || digit == '1' || digit == '2') mode = std::string(1, digit);
+  if (const PackMode named = PackModeOfText(std::string_view(&digit, 1)); named != PackMode::kUnset)
+    mode = named;
   return FirstCharacterAt(executable, size - 51) == 'L' && FirstCharacterAt(executable, size - 41) == '0' &&
          FirstCharacterAt(executable, size - 31) == 'D';
 }
@@ -55,10 +56,12 @@ PackBounds ReadPackBounds(TStream& executable) {
   int digits = 0;
   bounds.packStart = ScanNumber(executable, trailer, 'X', digits);
   bounds.packEnd = ScanNumber(executable, trailer + digits + 1, 'Y', digits);
-  bounds.scriptStart = bounds.packEnd + 1;
-  bounds.scriptLength = trailer - bounds.scriptStart;
-  if (bounds.packStart > bounds.packEnd || bounds.scriptLength < 0) {
+  // Both numbers may be as large as 19 digits allow: they are compared with
+  // the file before anything is added to them.
+  if (bounds.packStart > bounds.packEnd || bounds.packEnd >= trailer) {
     throw EPackageError("The package's places do not fit its file");
   }
+  bounds.scriptStart = bounds.packEnd + 1;
+  bounds.scriptLength = trailer - bounds.scriptStart;
   return bounds;
 }

@@ -7,6 +7,8 @@
 // thread, one stream per call.
 #pragma once
 
+#include "ScriptValues.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -21,9 +23,10 @@ class EPackageError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// True when the three marks stand at their places. mode becomes the digit at
-// position 299 when it is "0", "1" or "2" and stays as it was otherwise.
-bool ReadTrailerMarks(TStream& executable, std::string& mode);
+// True when the three marks stand at their places. mode becomes the one the
+// digit at position 299 names when it is "0", "1" or "2" and stays as it was
+// otherwise.
+bool ReadTrailerMarks(TStream& executable, PackMode& mode);
 
 struct PackBounds {
   int64_t packStart = 0;

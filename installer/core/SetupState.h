@@ -6,6 +6,8 @@
 // share the same fields. Texts are cp1250. GUI thread only.
 #pragma once
 
+#include "ScriptValues.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,9 +41,9 @@ struct SetupState {
   // ---- the package and its temporary files ----
   std::string TempDir;  // ends with a backslash, or empty: the current directory
   std::string ExePath;
-  int32_t SecondLayout = 0;  // 1: install.dat and the data file beside setup
-  int32_t TrailerValid = 0;
-  std::string Mode;  // "0" stored, "1" LZ12 blocks, "2" PlugArc stream
+  bool SecondLayout = false;  // install.dat and the data file beside setup
+  bool TrailerValid = false;  // the trailer's three marks were found
+  PackMode Mode = PackMode::kUnset;
   int64_t PackStart = 0;
   int64_t PackEnd = 0;
   std::vector<uint8_t> CopyBuffer = std::vector<uint8_t>(kCopyBufferSize);
@@ -54,26 +56,25 @@ struct SetupState {
   std::string NText;
   std::string Pocet;
   std::string DefDir;
-  std::string Task4;
-  std::string Task8;
-  std::string Task10;
+  bool Task4 = false;   // "1": the disk gauges show during the install
+  bool Task10 = false;  // "1": the uninstaller entry gets a Programs-menu link
   std::string Task17;
   std::string Task18;
   int32_t WspCount = 0;
   int32_t WrpCount = 0;
   int32_t TmpCount = 0;
   int32_t EntryCount = 0;
-  int64_t TotalSize = 0;  // the last entry's AdrKon: the unpacked data file's size
-  uint8_t Compressed = 0;
-  int32_t LicPage = 0;
+  int64_t TotalSize = 0;    // the last entry's AdrKon: the unpacked data file's size
+  bool Compressed = false;  // Task8 named LZ12 blocks or a PlugArc stream
+  bool LicPage = false;     // Lic is "licencia": the licence page comes first
   std::vector<TZaznamProg> ZaznamProg;
   std::vector<TShortcutFile> ProgramFiles;
   std::vector<TShortcutFile> PlochaFiles;
   std::vector<TTempFile> TempFiles;
 
   // ---- the chosen language ----
-  std::string LangCode;                        // "1" Slovak, "2" Czech, "3" English; empty until chosen
-  std::string LangFlags[3] = {"0", "0", "0"};  // [LG] SK, CZ, EN
+  std::string LangCode;                       // "1" Slovak, "2" Czech, "3" English; empty until chosen
+  bool LangFlags[3] = {false, false, false};  // [LG] SK, CZ, EN offered
   std::string MsgFailed;
   std::string MsgDirFail;
   std::string MsgDone;

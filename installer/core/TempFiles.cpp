@@ -5,6 +5,7 @@
 
 #include "Package.h"
 #include "Stream.h"
+#include "Unpack.h"
 #include "WindowsFiles.h"
 
 namespace {
@@ -44,8 +45,9 @@ void CopyInChunks(TStream& from, TStream& to, int64_t length, SetupState& state,
 
 void ExtractInstallScript(SetupState& state) {
   CreateEmpty(state.TempDir + "install.dat");
-  state.SecondLayout = 0;
-  if (state.Mode == "2" || state.Mode == "0") CreateEmpty(state.TempDir + "data.cab.datt");
+  state.SecondLayout = false;
+  if (state.Mode == PackMode::kPlugArc || state.Mode == PackMode::kStored)
+    CreateEmpty(state.TempDir + "data.cab.datt");
   state.ExePath = win::ExecutablePath();
   auto executable = win::OpenFile(state.ExePath, Mode::ReadShared);
   auto script = win::OpenFile(state.TempDir + "install.dat", Mode::Write);
@@ -57,11 +59,18 @@ void ExtractInstallScript(SetupState& state) {
 }
 
 void CopyPackedBlock(SetupState& state, const std::function<void(int)>& progress) {
-  if ((state.Mode != "2" && state.Mode != "0") || state.TrailerValid != 1) return;
+  if ((state.Mode != PackMode::kPlugArc && state.Mode != PackMode::kStored) || !state.TrailerValid) return;
+  const int64_t length = state.PackEnd - state.PackStart;
+  // A stored block is the unpacked data itself: more than the script's size
+  // is never read and is not copied.
+  if (state.Mode == PackMode::kStored && length > state.TotalSize) {
+    throw EUnpackError("The stored block holds " + std::to_string(length) +
+                       " bytes, more than the script's " + std::to_string(state.TotalSize));
+  }
   auto executable = win::OpenFile(state.ExePath, Mode::ReadShared);
   auto block = win::OpenFile(state.TempDir + "data.cab.datt", Mode::Write);
   executable->Seek(state.PackStart, TSeekOrigin::soBeginning);
-  CopyInChunks(*executable, *block, state.PackEnd - state.PackStart, state, [&](int64_t done, int64_t count) {
+  CopyInChunks(*executable, *block, length, state, [&](int64_t done, int64_t count) {
     if (progress) progress(Percent(done, count));
   });
 }
@@ -71,8 +80,10 @@ void DeleteTempFiles(const SetupState& state) {
     if (win::FileExists(path)) win::DeleteFile(path);
   };
   remove(state.TempDir + state.Meno + ".dat");
-  if (state.SecondLayout == 0) remove(state.TempDir + "install.dat");
+  if (!state.SecondLayout) remove(state.TempDir + "install.dat");
   remove(state.TempDir + "data.cab.datt");
+  // Left behind when the licence could not be copied out of the data file.
+  remove(state.TempDir + "Licencia.txt");
 }
 
 int Percent(int64_t done, int64_t base) {

@@ -39,11 +39,12 @@ void CopyInChunks(TStream& from, TStream& to, int64_t length, SetupState& state,
 void ExtractInstallScript(SetupState& state);
 
 // First layout, modes "2" and "0" with a valid trailer: copies the packed
-// block to TempDir + "data.cab.datt"; progress gets percents.
+// block to TempDir + "data.cab.datt"; progress gets percents. A stored block
+// longer than TotalSize throws EUnpackError before anything is copied.
 void CopyPackedBlock(SetupState& state, const std::function<void(int percent)>& progress);
 
-// Deletes Meno + ".dat", install.dat (first layout only) and data.cab.datt
-// from the temporary folder, each when it exists.
+// Deletes Meno + ".dat", install.dat (first layout only), data.cab.datt and
+// Licencia.txt from the temporary folder, each when it exists.
 void DeleteTempFiles(const SetupState& state);
 
 // round(done / base * 100), halves to even; 0 for a base of 0.

@@ -5,6 +5,7 @@
 
 #include "CachedIni.h"
 #include "FormatSettings.h"
+#include "InstallPaths.h"
 #include "Lz12.h"
 #include "PlugArcStream.h"
 #include "Stream.h"
@@ -30,10 +31,33 @@ int32_t BlockSize(TCachedIniFile& script, int32_t n) {
   return size;
 }
 
-void DecodeBlock(Lz12Buffers& buffers, int32_t sourceLength, TStream& out) {
+// The unpacked data file as it grows. The script's unpacked size (TotalSize)
+// is all the install reads, so a packed block that decodes to more is
+// refused before the first byte past that size is written: a small package
+// can decode to gigabytes.
+class CappedOutput {
+ public:
+  CappedOutput(TStream& out, int64_t cap) : out_(out), cap_(cap) {}
+
+  void Write(const void* bytes, int32_t count) {
+    if (count > cap_ - written_) {
+      throw EUnpackError("The packed block unpacks to more than the script's " + std::to_string(cap_) +
+                         " bytes");
+    }
+    out_.WriteBuffer(bytes, count);
+    written_ += count;
+  }
+
+ private:
+  TStream& out_;
+  const int64_t cap_;
+  int64_t written_ = 0;
+};
+
+void DecodeBlock(Lz12Buffers& buffers, int32_t sourceLength, CappedOutput& out) {
   const uint16_t produced =
       Lz12Decompress(buffers.input.data(), buffers.output.data(), static_cast<uint16_t>(sourceLength));
-  out.WriteBuffer(buffers.output.data(), produced);
+  out.Write(buffers.output.data(), produced);
 }
 
 void Report(const UnpackEvents& events, int percent) {
@@ -46,11 +70,12 @@ void DecodePlugArc(SetupState& state, TStream& in, TStream& out, const UnpackEve
   state.UnpackProgressBase = state.TotalSize;
   TPlugArcDecompressStream stream(&in);
   stream.OnProgress = [&](int64_t bytes) { Report(events, Percent(bytes, state.UnpackProgressBase)); };
+  CappedOutput capped(out, state.TotalSize);
   char piece[4096];
   for (;;) {
     const int32_t n = stream.Read(piece, sizeof piece);
     if (n <= 0) break;
-    out.WriteBuffer(piece, n);
+    capped.Write(piece, n);
   }
 }
 
@@ -67,30 +92,33 @@ void CheckWhole(const SetupState& state, TStream& out) {
 
 void UnpackFromExecutable(SetupState& state, const UnpackEvents& events) {
   const std::string outputPath = state.TempDir + state.Meno + ".dat";
-  if (state.Mode == "1") {
+  if (state.Mode == PackMode::kLz12) {
     TCachedIniFile script(win::HostPath(state.TempDir + "install.dat"));
     state.Pak = StrToInt(script.ReadString("SUM", "Pak", "0"));
     auto in = win::OpenFile(state.ExePath, Mode::ReadShared);
     auto out = win::OpenFile(outputPath, Mode::Create);
+    CappedOutput capped(*out, state.TotalSize);
     state.UnpackProgressBase = state.PackEnd - state.PackStart;
     int64_t done = 0;
     in->Seek(state.PackStart, TSeekOrigin::soBeginning);
     Lz12Buffers buffers;
     for (int32_t n = 1;; ++n) {
       const int32_t size = BlockSize(script, n);
-      if (state.PackStart + done + size > state.PackEnd) {
+      // PackStart <= PackEnd (checked with the trailer) and done stays within
+      // their distance, so the comparison cannot overflow.
+      if (size > state.PackEnd - state.PackStart - done) {
         throw EUnpackError("Block " + std::to_string(n) + " reaches past the packed block");
       }
       if (in->Read(buffers.input.data(), size) != size) {
         throw EUnpackError("Block " + std::to_string(n) + " is cut short");
       }
-      DecodeBlock(buffers, size, *out);
+      DecodeBlock(buffers, size, capped);
       done += size;
       Report(events, Percent(done, state.UnpackProgressBase));
       if (n == state.Pak) break;
     }
     CheckWhole(state, *out);
-  } else if (state.Mode == "2") {
+  } else if (state.Mode == PackMode::kPlugArc) {
     const std::string blockPath = state.TempDir + "data.cab.datt";
     try {
       auto in = win::OpenFile(blockPath, Mode::ReadShared);
@@ -109,25 +137,33 @@ void UnpackFromDataFile(SetupState& state, const UnpackEvents& events) {
   const std::string current = win::GetCurrentDirectory();
   const std::string dataPath = current + "\\" + state.Meno;
   const std::string outputPath = state.TempDir + state.Meno + ".dat";
-  if (state.Mode == "1") {
+  if (state.Mode == PackMode::kLz12) {
     TCachedIniFile script(win::HostPath(current + "\\install.dat"));
     auto in = win::OpenFile(dataPath, Mode::ReadShared);
     auto out = win::OpenFile(outputPath, Mode::Create);
+    CappedOutput capped(*out, state.TotalSize);
     const int64_t size = in->Size();
     state.UnpackProgressBase = size;
     int64_t done = 0;
     Lz12Buffers buffers;
     for (int32_t n = 1; done < size; ++n) {
       const int32_t got = in->Read(buffers.input.data(), BlockSize(script, n));
-      DecodeBlock(buffers, got, *out);
+      DecodeBlock(buffers, got, capped);
       done += got;
       Report(events, Percent(done, state.UnpackProgressBase));
     }
     CheckWhole(state, *out);
-  } else if (state.Mode == "2") {
+  } else if (state.Mode == PackMode::kPlugArc) {
     auto in = win::OpenFile(dataPath, Mode::ReadShared);
     auto out = win::OpenFile(outputPath, Mode::Create);
     DecodePlugArc(state, *in, *out, events);
     CheckWhole(state, *out);
   }
+}
+
+void CheckStoredData(const SetupState& state) {
+  if (state.Mode != PackMode::kStored) return;
+  auto data = win::OpenFile(UnpackedDataFileName(state.Mode, state.SecondLayout, state.TempDir, state.Meno),
+                            Mode::ReadShared);
+  CheckWhole(state, *data);
 }

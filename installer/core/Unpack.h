@@ -3,9 +3,10 @@
 // one PlugArc stream (mode "2"), from the package appended to setup (first
 // layout) or from the data file in the current directory (second layout).
 // Any failure throws; the window's handler shows the failure text. The
-// unpacked data file must hold at least TotalSize bytes (licence and payload),
-// else the package is damaged. GUI thread; a plug-in module decodes on its
-// own worker inside the PlugArc stream.
+// unpacked data file must hold exactly TotalSize bytes (licence and payload):
+// fewer is a damaged package, and a block that decodes to more is refused
+// before the first byte past TotalSize is written. GUI thread; a plug-in
+// module decodes on its own worker inside the PlugArc stream.
 #pragma once
 
 #include <cstdint>
@@ -33,3 +34,9 @@ void UnpackFromExecutable(SetupState& state, const UnpackEvents& events);
 // Second layout: from the current directory's data file named Meno; mode "1"
 // to the data file's end, with the block sizes of the install.dat there.
 void UnpackFromDataFile(SetupState& state, const UnpackEvents& events);
+
+// Stored mode ("0"): the unpacked data file (the packed block's copy, or the
+// data file itself in the second layout) must hold at least TotalSize bytes,
+// checked at "Áno" like the other modes, before any page makes a directory.
+// Other modes: nothing to do.
+void CheckStoredData(const SetupState& state);

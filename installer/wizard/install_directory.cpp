@@ -198,7 +198,7 @@ void TForm1::ShowDiskGauges() {
   Image2->show();
   Image3->show();
   Gauge2->show();
-  if (Task4 == "1") Panel6->show();
+  if (Task4) Panel6->show();
 }
 
 void TForm1::Button5Click() { CheckSpaceForDefaultDir(); }

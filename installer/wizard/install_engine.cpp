@@ -88,7 +88,7 @@ class FormInstallView : public InstallView {
 void PrepareWindow(TForm1& form) {
   form.ShowDiskGauges();
   form.ProcessMessages();
-  if (form.Task4 == "1") {
+  if (form.Task4) {
     form.Gauge1->SetForeColor(Qt::blue);
     form.Panel6->move(30, form.height() - 270);
     form.Panel6->show();

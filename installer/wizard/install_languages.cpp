@@ -145,29 +145,29 @@ void TForm1::ResetWizard() {
 void TForm1::ReadLanguages() {
   ResetWizard();
   {
-    const std::string path = SecondLayout == 1 ? ScriptBesideSetup() : TempDir + "install.dat";
+    const std::string path = SecondLayout ? ScriptBesideSetup() : TempDir + "install.dat";
     TCachedIniFile script(win::HostPath(path));
-    LangFlags[0] = script.ReadString("LG", "SK", "0");
-    LangFlags[1] = script.ReadString("LG", "CZ", "0");
-    LangFlags[2] = script.ReadString("LG", "EN", "0");
+    LangFlags[0] = ScriptFlagOn(script.ReadString("LG", "SK", "0"));
+    LangFlags[1] = ScriptFlagOn(script.ReadString("LG", "CZ", "0"));
+    LangFlags[2] = ScriptFlagOn(script.ReadString("LG", "EN", "0"));
     const std::string title = Cut(script.ReadString("InstalSub", "MenoTitul", ""), 30);
     SetLabelText(*Label3, ToQString(title));
     SetLabelText(*Label19, ToQString(Cut(script.ReadString("InstalSub", "NText", ""), 60)));
     SetLabelText(*Label7, ToQString(title));
   }
   int offered = 0;
-  for (const std::string& flag : LangFlags) offered += flag == "1" ? 1 : 0;
+  for (const bool flag : LangFlags) offered += flag ? 1 : 0;
   Language language = kEnglish;
   if (offered >= 2) {
     ListBox1->clear();
-    if (LangFlags[2] == "1") ListBox1->addItem(QStringLiteral("English"));
-    if (LangFlags[0] == "1") ListBox1->addItem(QStringLiteral("Slovensky"));
-    if (LangFlags[1] == "1") ListBox1->addItem(QStringLiteral("Česky"));
+    if (LangFlags[2]) ListBox1->addItem(QStringLiteral("English"));
+    if (LangFlags[0]) ListBox1->addItem(QStringLiteral("Slovensky"));
+    if (LangFlags[1]) ListBox1->addItem(QStringLiteral("Česky"));
     PlacePage(Panel10, 89, 93);
     Panel10->show();
     return;
   }
-  if (offered == 1) language = LangFlags[0] == "1" ? kSlovak : LangFlags[1] == "1" ? kCzech : kEnglish;
+  if (offered == 1) language = LangFlags[0] ? kSlovak : LangFlags[1] ? kCzech : kEnglish;
   const char* codes[] = {"1", "2", "3"};
   LangCode = codes[language];
   void (TForm1::*const routines[])() = {&TForm1::SetSlovakTexts, &TForm1::SetCzechTexts,
@@ -189,15 +189,15 @@ void TForm1::ApplyChosenLanguage() {
   const QString chosen = item->text();
   if (chosen == QStringLiteral("Slovensky")) {
     SetSlovakTexts();
-    LangFlags[0] = "1", LangFlags[1] = "0", LangFlags[2] = "0";
+    LangFlags[0] = true, LangFlags[1] = false, LangFlags[2] = false;
     LangCode = "1";
   } else if (chosen == QStringLiteral("Česky")) {
     SetCzechTexts();
-    LangFlags[0] = "0", LangFlags[1] = "1", LangFlags[2] = "0";
+    LangFlags[0] = false, LangFlags[1] = true, LangFlags[2] = false;
     LangCode = "2";
   } else if (chosen == QStringLiteral("English")) {
     SetEnglishTexts();
-    LangFlags[0] = "0", LangFlags[1] = "0", LangFlags[2] = "1";
+    LangFlags[0] = false, LangFlags[1] = false, LangFlags[2] = true;
     LangCode = "3";
   }
   ShowCreditAndQuestion();
@@ -219,21 +219,21 @@ void TForm1::ListBox1KeyPress(int key) {
 void TForm1::Button3Click() {
   ReadInstallScript();
   if (Ended()) return;
-  if (Mode == "1" || Mode == "2") {
-    if (SecondLayout == 1) {
+  if (Mode == PackMode::kLz12 || Mode == PackMode::kPlugArc) {
+    if (SecondLayout) {
       UnpackFromDataFile();
     } else {
       CopyPackedBlock();
       if (Ended()) return;
       UnpackFromExecutable();
     }
-  } else if (SecondLayout == 0) {
-    CopyPackedBlock();
+  } else {
+    PrepareStoredData();
   }
   if (Ended()) return;
   LoadLicenceText();
   if (Ended()) return;
-  if (LicPage == 1) {
+  if (LicPage) {
     Panel3->hide();
     PlacePage(Panel7, 218, 150);
     Panel7->show();

@@ -120,7 +120,7 @@ void TForm1::CheckTrailer() {
   } catch (const std::exception&) {
     valid = false;
   }
-  TrailerValid = valid ? 1 : 0;
+  TrailerValid = valid;
   if (!valid) EndInstaller();
 }
 
@@ -165,7 +165,7 @@ void TForm1::FormShow() {
     try {
       if (win::FileExists(ScriptBesideSetup())) {
         if (!ChooseTempDirOrEnd()) return;
-        SecondLayout = 1;
+        SecondLayout = true;
         ReadLanguages();
       } else {
         ExtractInstallScript();
@@ -221,6 +221,17 @@ void TForm1::RunUnpack(void (*unpack)(SetupState&, const UnpackEvents&)) {
 }
 
 void TForm1::UnpackFromExecutable() { RunUnpack(&::UnpackFromExecutable); }
+
+// A damaged stored package fails here, as the unpack fails the other modes,
+// before the directory page can make the install directory.
+void TForm1::PrepareStoredData() {
+  try {
+    if (!SecondLayout) CopyPackedBlock();
+    ::CheckStoredData(*this);
+  } catch (const std::exception&) {
+    FailAndEnd();
+  }
+}
 
 void TForm1::UnpackFromDataFile() { RunUnpack(&::UnpackFromDataFile); }
 

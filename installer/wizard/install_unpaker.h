@@ -210,6 +210,9 @@ class TForm1 : public TFormBase, public SetupState {
   bool ChooseTempDirOrEnd();
   // One of the two unpack routines of installer/core with the work panel.
   void RunUnpack(void (*unpack)(SetupState&, const UnpackEvents&));
+  // Stored mode at "Áno": the packed block's copy (first layout) and the
+  // check of the data file's size; a failure ends with the failure text.
+  void PrepareStoredData();
 
   // Shows the credit line and the question page once a language is applied.
   void ShowCreditAndQuestion();

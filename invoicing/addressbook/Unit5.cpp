@@ -34,21 +34,34 @@ const QString kEmptyEmail = QStringLiteral("@");
 struct FieldLayout {
   const char* label;
   const char* caption;
-  const char* edit;
-  int maxLength;
+  TEdit* TForm5::*edit;
+  const char* name;
   int width;
 };
 
-// Top to bottom, which is also the tab order.
+// Top to bottom, which is also the tab order: the company name, then the
+// values in the order of datafiles::adresar::kKeys, whose limits they take.
 const FieldLayout kFields[] = {
-    {"Label1", "Meno firmy:", "Edit1", 30, 250}, {"Label2", "Ulica:", "Edit2", 30, 250},
-    {"Label3", "Mesto:", "Edit3", 20, 180},      {"Label4", "PSČ", "Edit4", 6, 60},
-    {"Label5", "IČO:", "Edit5", 17, 150},        {"Label6", "DIČ:", "Edit6", 17, 150},
-    {"Label17", "IČ DPH:", "Edit14", 17, 150},   {"Label7", "Banka:", "Edit7", 17, 150},
-    {"Label8", "Účet:", "Edit8", 18, 160},       {"Label9", "Telefón:", "Edit9", 30, 250},
-    {"Label10", "Mobil:", "Edit10", 30, 250},    {"Label11", "Email:", "Edit11", 50, 250},
-    {"Label12", "www:", "Edit12", 50, 250},      {"Label13", "Kontaktná os.:", "Edit13", 30, 250},
+    {"Label1", "Meno firmy:", &TForm5::Edit1, "Edit1", 250},
+    {"Label2", "Ulica:", &TForm5::Edit2, "Edit2", 250},
+    {"Label3", "Mesto:", &TForm5::Edit3, "Edit3", 180},
+    {"Label4", "PSČ", &TForm5::Edit4, "Edit4", 60},
+    {"Label5", "IČO:", &TForm5::Edit5, "Edit5", 150},
+    {"Label6", "DIČ:", &TForm5::Edit6, "Edit6", 150},
+    {"Label17", "IČ DPH:", &TForm5::Edit14, "Edit14", 150},
+    {"Label7", "Banka:", &TForm5::Edit7, "Edit7", 150},
+    {"Label8", "Účet:", &TForm5::Edit8, "Edit8", 160},
+    {"Label9", "Telefón:", &TForm5::Edit9, "Edit9", 250},
+    {"Label10", "Mobil:", &TForm5::Edit10, "Edit10", 250},
+    {"Label11", "Email:", &TForm5::Edit11, "Edit11", 250},
+    {"Label12", "www:", &TForm5::Edit12, "Edit12", 250},
+    {"Label13", "Kontaktná os.:", &TForm5::Edit13, "Edit13", 250},
 };
+static_assert(std::size(kFields) == 1 + datafiles::adresar::kKeys.size());
+
+int MaxLength(size_t row) {
+  return row == 0 ? datafiles::adresar::kNameMaxLength : datafiles::adresar::kKeys[row - 1].maxLength;
+}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x, int y) {
   auto* label = new QLabel(text, parent);
@@ -76,16 +89,14 @@ TForm5::TForm5(QWidget* owner) : TFormBase(owner) {
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 4, 368, 14 * kRowHeight + 16);
-  TEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4,  &Edit5,  &Edit6,  &Edit14,
-                     &Edit7, &Edit8, &Edit9, &Edit10, &Edit11, &Edit12, &Edit13};
   int top = 12;
   for (size_t i = 0; i < std::size(kFields); ++i, top += kRowHeight) {
     const FieldLayout& field = kFields[i];
     MakeLabel(GroupBox1, field.label, QString::fromUtf8(field.caption), 10, top + 3);
-    auto* edit = new TEdit(GroupBox1, QLatin1String(field.edit));
-    edit->SetMaxLength(field.maxLength);
+    auto* edit = new TEdit(GroupBox1, QLatin1String(field.name));
+    edit->SetMaxLength(MaxLength(i));
     edit->setGeometry(kEditLeft, top, field.width, 21);
-    *edits[i] = edit;
+    this->*field.edit = edit;
   }
 
   GroupBox2 = new QGroupBox(this);
@@ -110,7 +121,9 @@ TForm5::TForm5(QWidget* owner) : TFormBase(owner) {
 }
 
 std::array<TEdit*, 13> TForm5::ValueEdits() const {
-  return {Edit2, Edit3, Edit4, Edit5, Edit6, Edit14, Edit7, Edit8, Edit9, Edit10, Edit11, Edit12, Edit13};
+  std::array<TEdit*, 13> edits;
+  for (size_t i = 0; i < edits.size(); ++i) edits[i] = this->*kFields[i + 1].edit;
+  return edits;
 }
 
 void TForm5::ClearEdits() {
@@ -178,7 +191,14 @@ void TForm5::SaveEntry() {
     return;
   }
   TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
-  WriteAddressBookEntry(ini, CompanyOnForm());
+  try {
+    WriteAddressBookEntry(ini, CompanyOnForm());
+  } catch (...) {
+    // The error box of the failed write activates the window again when it
+    // closes: the typed company stays for another try.
+    keepTypedAtNextActivation_ = true;
+    throw;
+  }
   Label14->move(name.length() < kLongNameLength ? kShortNameLeft : kLongNameLeft, Label14->y());
   Label14->setText(QStringLiteral("Firma ") + name);
   Label14->adjustSize();

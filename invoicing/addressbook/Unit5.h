@@ -6,8 +6,8 @@
 // supplier name), then a company handed over by the search results
 // (FoundCompany, HladajAdresu.h) or the company list (ListSelectedCompany,
 // Unit9.h) is taken in edit mode. The one exception: the first activation
-// after the error box that "Zaevidovať" opened for a missing name keeps what
-// was typed. Saving writes the thirteen keys through TIniFile and keeps the
+// after the error box that "Zaevidovať" opened (a missing name, a failed
+// write) keeps what was typed. Saving writes the thirteen keys through TIniFile and keeps the
 // window open for the next company.
 //
 // Created at start-up, lives for the whole run; shown modally from the menu

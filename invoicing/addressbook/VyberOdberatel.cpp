@@ -72,6 +72,11 @@ void TVyberOdberatel::FillGrid() {
     StringGrid1->SetCells(0, row, {});
     StringGrid1->SetCells(1, row, {});
   }
+  // Each fill starts at the first company: a position kept from a longer
+  // list would hide the first companies of a shorter one, and the row a
+  // key picks is always in view.
+  StringGrid1->SetRow(1);
+  StringGrid1->scrollToTop();
 }
 
 void TVyberOdberatel::ReloadList() {

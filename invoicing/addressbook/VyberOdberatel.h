@@ -4,7 +4,8 @@
 // invoice editor's customer block, or its name into the open
 // received-invoice window's supplier edit, and closes the picker. The
 // company is taken from a fresh read of the section names by row number, not
-// from the cell. "Ok" and Esc close without a pick.
+// from the cell. "Ok" and Esc close without a pick. Each fill shows the list
+// from its top with the first company current.
 //
 // Created at start-up, lives for the whole run; shown modally by the editor
 // and the received-invoice window. GUI thread only.

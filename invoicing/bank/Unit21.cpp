@@ -6,6 +6,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "SettingsFields.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
 
@@ -15,17 +16,19 @@
 #include <QPushButton>
 #include <QWindow>
 
-#include <array>
+#include <iterator>
 
 TFaktUcty* FaktUcty = nullptr;
 
 namespace {
 
-// The main window's account fields in the order of the edits and keys.
-std::array<QString*, 6> HeldAccounts() {
-  SharedRecord& m = *Shared();
-  return {&m.banka1, &m.ucet1, &m.banka2, &m.ucet2, &m.banka3, &m.ucet3};
-}
+namespace u = datafiles::ucty;
+
+// The edit of each account value; row i shows row i of u::kAccountFields.
+constexpr TEdit* TFaktUcty::*kEdits[] = {&TFaktUcty::Edit1, &TFaktUcty::Edit2, &TFaktUcty::Edit3,
+                                         &TFaktUcty::Edit4, &TFaktUcty::Edit5, &TFaktUcty::Edit6};
+constexpr const auto& kAccountFields = u::kAccountFields<SharedRecord>;
+static_assert(std::size(kEdits) == kAccountFields.size());
 
 }  // namespace
 
@@ -40,7 +43,6 @@ TFaktUcty::TFaktUcty(QWidget* owner) : TFormBase(owner) {
   GroupBox1->setGeometry(8, 8, 345, 288);
   const char* captions[] = {
       "Banka 1:", "Číslo účtu 1:", "Banka 2:", "Číslo účtu 2:", "Banka 3:", "Číslo účtu 3:"};
-  TEdit** edits[] = {&Edit1, &Edit2, &Edit3, &Edit4, &Edit5, &Edit6};
   for (int i = 0; i < 6; ++i) {
     const int top = 20 + i * 44 + (i / 2) * 4;
     auto* label = new QLabel(QString::fromUtf8(captions[i]), GroupBox1);
@@ -49,7 +51,7 @@ TFaktUcty::TFaktUcty(QWidget* owner) : TFormBase(owner) {
     label->adjustSize();
     auto* edit = new TEdit(GroupBox1, QStringLiteral("Edit%1").arg(i + 1));
     edit->setGeometry(16, top + 16, i % 2 == 0 ? 161 : 193, 21);
-    *edits[i] = edit;
+    this->*kEdits[i] = edit;
   }
 
   Button1 = new QPushButton(QStringLiteral("Zrušiť"), this);
@@ -66,7 +68,7 @@ TFaktUcty::TFaktUcty(QWidget* owner) : TFormBase(owner) {
 }
 
 void TFaktUcty::FormShow() {
-  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6}) edit->clear();
+  for (TEdit* TFaktUcty::*edit : kEdits) (this->*edit)->clear();
   // The window's own paints come as exposures of its native window, which
   // exists from the first showing on (and is made anew when the frame style
   // changes).
@@ -83,9 +85,8 @@ bool TFaktUcty::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFaktUcty::ShowHeldAccounts() {
-  const auto held = HeldAccounts();
-  TEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
-  for (size_t i = 0; i < held.size(); ++i) edits[i]->SetProgramText(*held[i]);
+  for (size_t i = 0; i < kAccountFields.size(); ++i)
+    (this->*kEdits[i])->SetProgramText(Shared()->*kAccountFields[i].value);
 }
 
 void TFaktUcty::FormPaint(QPainter& canvas) {
@@ -94,14 +95,12 @@ void TFaktUcty::FormPaint(QPainter& canvas) {
 }
 
 void TFaktUcty::SaveAccounts() {
-  namespace u = datafiles::ucty;
-  const TEdit* edits[] = {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6};
   {
     TIniFile ini(Shared()->DataFilePath(datafiles::kUcty));
-    for (size_t i = 0; i < u::kKeys.size(); ++i)
-      ini.WriteString(u::kUcet, u::kKeys[i], ToCp1250(edits[i]->text()));
+    for (size_t i = 0; i < kAccountFields.size(); ++i)
+      ini.WriteString(u::kUcet, kAccountFields[i].key, ToCp1250((this->*kEdits[i])->text()));
   }
-  const auto held = HeldAccounts();
-  for (size_t i = 0; i < held.size(); ++i) *held[i] = edits[i]->text();
+  for (size_t i = 0; i < kAccountFields.size(); ++i)
+    Shared()->*kAccountFields[i].value = (this->*kEdits[i])->text();
   ShowMessage(QStringLiteral("Účty boli nastavené..."));
 }

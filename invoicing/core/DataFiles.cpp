@@ -39,8 +39,7 @@ const std::array<std::string, 4> kPaymentForms = {cp1250::FromUtf8("Prevodný pr
                                                   cp1250::FromUtf8("Poštová poukážka")};
 
 std::string ItemKey(int row, ItemField field) {
-  static constexpr const char* kFieldNames[] = {"Kod", "Text", "CenaBezDPH", "DPH", "Mnozstvo"};
-  return "Riadok" + std::to_string(row) + kFieldNames[static_cast<int>(field)];
+  return "Riadok" + std::to_string(row) + kItemFieldNames[static_cast<size_t>(field)];
 }
 
 const std::array<std::string, kValueCount>& KeysInWriteOrder() {

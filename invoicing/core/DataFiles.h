@@ -40,9 +40,7 @@ inline constexpr char kMesto[] = "Mesto";
 inline constexpr char kICO[] = "ICO";
 inline constexpr char kDIC[] = "DIC";
 inline constexpr char kICDIC[] = "ICDIC";
-// The seven profile keys in write order.
-inline constexpr std::array<const char*, 7> kProfileKeys = {kObchMeno, kUlica, kPSC,  kMesto,
-                                                            kICO,      kDIC,   kICDIC};
+// TraderProfileFields.h holds the table of the seven profile keys.
 extern const std::string kDefaultObchMeno;  // "Obchodné meno"
 extern const std::string kDefaultUlica;     // "Ulica"
 extern const std::string kDefaultPSC;       // "PSC"
@@ -104,7 +102,7 @@ inline constexpr char kBanka2[] = "banka2";
 inline constexpr char kUcet2[] = "ucet2";
 inline constexpr char kBanka3[] = "banka3";
 inline constexpr char kUcet3[] = "ucet3";
-inline constexpr std::array<const char*, 6> kKeys = {kBanka1, kUcet1, kBanka2, kUcet2, kBanka3, kUcet3};
+// SettingsFields.h holds the table of the six keys.
 }  // namespace ucty
 
 // ---- vydane_fakt.cbi: one IssuedInvoice section per document number ----
@@ -149,6 +147,9 @@ inline constexpr int kItemRows = 10;
 inline constexpr int kCodeMaxLength = 6;
 inline constexpr int kTextMaxLength = 45;
 enum class ItemField { Kod, Text, CenaBezDPH, DPH, Mnozstvo };
+// The field names in the order of ItemField.
+inline constexpr std::array<const char*, 5> kItemFieldNames = {"Kod", "Text", "CenaBezDPH", "DPH",
+                                                               "Mnozstvo"};
 // "Riadok" + row (1 to 10) + the field's name, e.g. "Riadok3CenaBezDPH".
 std::string ItemKey(int row, ItemField field);
 // True for the price, rate and quantity fields, whose stored "0" stands for
@@ -193,25 +194,6 @@ inline constexpr std::array<const char*, 11> kKeys = {kPoradCislo, kCisloFakt, k
 // ---- adresar.cbi: one AddressBookEntry per company name (at most 30) ----
 namespace adresar {
 inline constexpr int kNameMaxLength = 30;
-struct Key {
-  const char* name;
-  int maxLength;  // the longest value the entry window accepts
-};
-inline constexpr std::array<Key, 13> kKeys = {{
-    {"AdresaFirmy", 30},
-    {"MestoFirmy", 20},
-    {"PSCFirmy", 6},
-    {"ICOFirmy", 17},
-    {"DICFirmy", 17},
-    {"ICDICFirmy", 17},
-    {"BankaFirmy", 17},
-    {"UcetFirmy", 18},
-    {"TelefonFirmy", 30},
-    {"MobilFirmy", 30},
-    {"EmailFirmy", 50},
-    {"WwwFirmy", 50},
-    {"KontaktFirmy", 30},
-}};
 inline constexpr char kAdresaFirmy[] = "AdresaFirmy";
 inline constexpr char kMestoFirmy[] = "MestoFirmy";
 inline constexpr char kPSCFirmy[] = "PSCFirmy";
@@ -225,6 +207,27 @@ inline constexpr char kMobilFirmy[] = "MobilFirmy";
 inline constexpr char kEmailFirmy[] = "EmailFirmy";
 inline constexpr char kWwwFirmy[] = "WwwFirmy";
 inline constexpr char kKontaktFirmy[] = "KontaktFirmy";
+// The one table of an entry's values: each key in write order (its place in
+// AddressBookEntry::Values) with the longest value the entry window accepts.
+struct Key {
+  const char* name;
+  int maxLength;
+};
+inline constexpr std::array<Key, 13> kKeys = {{
+    {kAdresaFirmy, 30},
+    {kMestoFirmy, 20},
+    {kPSCFirmy, 6},
+    {kICOFirmy, 17},
+    {kDICFirmy, 17},
+    {kICDICFirmy, 17},
+    {kBankaFirmy, 17},
+    {kUcetFirmy, 18},
+    {kTelefonFirmy, 30},
+    {kMobilFirmy, 30},
+    {kEmailFirmy, 50},
+    {kWwwFirmy, 50},
+    {kKontaktFirmy, 30},
+}};
 }  // namespace adresar
 
 // ---- zaldat.dat (backup directories only) ----

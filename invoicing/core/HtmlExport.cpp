@@ -2,7 +2,10 @@
 
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "IssuedInvoiceFields.h"
 #include "ListRules.h"
+
+#include <string_view>
 
 namespace htmlexport {
 
@@ -91,6 +94,55 @@ constexpr char kItemLine[] =
     "<TR><TD><FONT SIZE=2>@{Kod}</TD><TD><FONT SIZE=2>@{Text}</TD><TD><FONT SIZE=2>@{CenaBezDPH}</TD>"
     "<TD align=center><FONT SIZE=2>@{DPH}</TD><TD><FONT SIZE=2>@{Mnozstvo}</TD></TR>";
 
+// The values of the page that are no stored key.
+constexpr std::string_view kPageValues[] = {"Kind", "Number", "HlavText", "PatText"};
+
+constexpr bool IsPageValue(std::string_view name) {
+  for (std::string_view value : kPageValues)
+    if (name == value) return true;
+  return false;
+}
+
+// The place in ExportDocument::values of the stored value a placeholder
+// names: a header key or a total (itemRow 0), or an item field of that row
+// (1 to 10). -1 for a name of neither table.
+constexpr int StoredIndex(std::string_view name, int itemRow) {
+  // The values hold every key of a recording but the first, PocetRiadkov.
+  if (itemRow > 0) {
+    for (size_t field = 0; field < issued::kItemFields.size(); ++field)
+      if (name == issued::kItemFieldNames[static_cast<size_t>(issued::kItemFields[field].field)])
+        return static_cast<int>(issued::ItemRowStart(itemRow) + field) - 1;
+    return -1;
+  }
+  for (size_t i = 0; i < issued::kHeaderFieldCount; ++i)
+    if (name == issued::kHeaderFields<std::string>[i].key) return static_cast<int>(i);
+  for (size_t i = 0; i < issued::kTotalKeys.size(); ++i)
+    if (name == issued::kTotalKeys[i])
+      return static_cast<int>(issued::kHeaderFieldCount + issued::kItemRows * issued::kItemFieldCount + i);
+  return -1;
+}
+
+// Whether known(name) holds for each placeholder name of a template line.
+constexpr bool EveryPlaceholder(std::string_view line, auto known) {
+  for (size_t open = line.find("@{"); open != std::string_view::npos; open = line.find("@{", open + 2)) {
+    const size_t close = line.find('}', open);
+    if (close == std::string_view::npos || !known(line.substr(open + 2, close - open - 2))) return false;
+  }
+  return true;
+}
+
+// Every placeholder of the page names a value the tables know, so a
+// misspelt or renamed key fails to compile.
+consteval bool PlaceholdersAreKnown() {
+  for (std::string_view line : kTemplate)
+    if (line != "@{Items}" && line != "@{Spacer}" &&
+        !EveryPlaceholder(line, [](std::string_view n) { return IsPageValue(n) || StoredIndex(n, 0) >= 0; }))
+      return false;
+  return EveryPlaceholder(kItemLine,
+                          [](std::string_view n) { return StoredIndex(n, issued::kItemRows) >= 0; });
+}
+static_assert(PlaceholdersAreKnown());
+
 class PageWriter {
  public:
   PageWriter(const ExportDocument& document, const std::string& hlavText, const std::string& patText)
@@ -129,19 +181,18 @@ class PageWriter {
       page_ += cp1250::FromUtf8(line.substr(pos, open - pos));
       if (open == std::string_view::npos) break;
       const size_t close = line.find('}', open);
-      page_ += EscapeHtml(Value(std::string(line.substr(open + 2, close - open - 2)), itemRow));
+      page_ += EscapeHtml(Value(line.substr(open + 2, close - open - 2), itemRow));
       pos = close + 1;
     }
     page_ += "\r\n";
   }
 
-  std::string Value(const std::string& name, int itemRow) const {
+  const std::string& Value(std::string_view name, int itemRow) const {
     if (name == "Kind") return document_.heading.kind;
     if (name == "Number") return document_.heading.number;
     if (name == "HlavText") return hlavText_;
     if (name == "PatText") return patText_;
-    const std::string key = itemRow > 0 ? "Riadok" + std::to_string(itemRow) + name : name;
-    return document_.values[issued::ValueIndex(key)];
+    return document_.values[static_cast<size_t>(StoredIndex(name, itemRow))];
   }
 
   const ExportDocument& document_;

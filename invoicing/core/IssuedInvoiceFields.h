@@ -32,46 +32,45 @@ struct IssuedInvoiceHeader {
 
 namespace datafiles::issued {
 
-// One header value: its key, its member in the header record, the name of
-// the editor's control that shows it and that control's typing limit (0 for
-// the three combo boxes, whose texts come from their lists).
+// One header value: its key, its member in the header record and the typing
+// limit of the editor's edit that shows it (0 for the three values the
+// editor shows in combo boxes, whose texts come from their lists).
 template <typename Text>
 struct HeaderField {
   const char* key;
   Text IssuedInvoiceHeader<Text>::*value;
-  const char* control;
   int maxLength;
 };
 
 // The header values in write order.
 template <typename Text>
 inline constexpr std::array<HeaderField<Text>, kHeaderFieldCount> kHeaderFields = {{
-    {kOdberatelDruhFaktury, &IssuedInvoiceHeader<Text>::OdberatelDruhFaktury, "ComboBox1", 0},
-    {kDodavatelMeno, &IssuedInvoiceHeader<Text>::DodavatelMeno, "Edit10", 30},
-    {kDodavatelUlica, &IssuedInvoiceHeader<Text>::DodavatelUlica, "Edit14", 30},
-    {kDodavatelPSC, &IssuedInvoiceHeader<Text>::DodavatelPSC, "Edit15", 6},
-    {kDodavatelMesto, &IssuedInvoiceHeader<Text>::DodavatelMesto, "Edit16", 20},
-    {kDodavatelICO, &IssuedInvoiceHeader<Text>::DodavatelICO, "Edit17", 17},
-    {kDodavatelDIC, &IssuedInvoiceHeader<Text>::DodavatelDIC, "Edit19", 17},
-    {kDodavatelICDIC, &IssuedInvoiceHeader<Text>::DodavatelICDIC, "Edit23", 17},
-    {kDodavatelBanka, &IssuedInvoiceHeader<Text>::DodavatelBanka, "Edit18", 17},
-    {kDodavatelUcet, &IssuedInvoiceHeader<Text>::DodavatelUcet, "Edit20", 18},
-    {kOdberatelMeno, &IssuedInvoiceHeader<Text>::OdberatelMeno, "Edit2", 30},
-    {kOdberatelUlica, &IssuedInvoiceHeader<Text>::OdberatelUlica, "Edit3", 30},
-    {kOdberatelPSC, &IssuedInvoiceHeader<Text>::OdberatelPSC, "Edit5", 6},
-    {kOdberatelMesto, &IssuedInvoiceHeader<Text>::OdberatelMesto, "Edit4", 20},
-    {kOdberatelICO, &IssuedInvoiceHeader<Text>::OdberatelICO, "Edit6", 17},
-    {kOdberatelDIC, &IssuedInvoiceHeader<Text>::OdberatelDIC, "Edit7", 17},
-    {kOdberatelICDIC, &IssuedInvoiceHeader<Text>::OdberatelICDIC, "Edit24", 17},
-    {kOdberatelBanka, &IssuedInvoiceHeader<Text>::OdberatelBanka, "Edit21", 17},
-    {kOdberatelUcet, &IssuedInvoiceHeader<Text>::OdberatelUcet, "Edit22", 18},
-    {kKonstSymbol, &IssuedInvoiceHeader<Text>::KonstSymbol, "ComboBox2", 0},
-    {kObjednavka, &IssuedInvoiceHeader<Text>::Objednavka, "Edit8", 10},
-    {kDodacilist, &IssuedInvoiceHeader<Text>::Dodacilist, "Edit9", 15},
-    {kFormaPlatby, &IssuedInvoiceHeader<Text>::FormaPlatby, "ComboBox3", 0},
-    {kDatumVystavenia, &IssuedInvoiceHeader<Text>::DatumVystavenia, "Edit11", 15},
-    {kDatumPlatnosti, &IssuedInvoiceHeader<Text>::DatumPlatnosti, "Edit12", 15},
-    {kDatumZdanPln, &IssuedInvoiceHeader<Text>::DatumZdanPln, "Edit13", 15},
+    {kOdberatelDruhFaktury, &IssuedInvoiceHeader<Text>::OdberatelDruhFaktury, 0},
+    {kDodavatelMeno, &IssuedInvoiceHeader<Text>::DodavatelMeno, 30},
+    {kDodavatelUlica, &IssuedInvoiceHeader<Text>::DodavatelUlica, 30},
+    {kDodavatelPSC, &IssuedInvoiceHeader<Text>::DodavatelPSC, 6},
+    {kDodavatelMesto, &IssuedInvoiceHeader<Text>::DodavatelMesto, 20},
+    {kDodavatelICO, &IssuedInvoiceHeader<Text>::DodavatelICO, 17},
+    {kDodavatelDIC, &IssuedInvoiceHeader<Text>::DodavatelDIC, 17},
+    {kDodavatelICDIC, &IssuedInvoiceHeader<Text>::DodavatelICDIC, 17},
+    {kDodavatelBanka, &IssuedInvoiceHeader<Text>::DodavatelBanka, 17},
+    {kDodavatelUcet, &IssuedInvoiceHeader<Text>::DodavatelUcet, 18},
+    {kOdberatelMeno, &IssuedInvoiceHeader<Text>::OdberatelMeno, 30},
+    {kOdberatelUlica, &IssuedInvoiceHeader<Text>::OdberatelUlica, 30},
+    {kOdberatelPSC, &IssuedInvoiceHeader<Text>::OdberatelPSC, 6},
+    {kOdberatelMesto, &IssuedInvoiceHeader<Text>::OdberatelMesto, 20},
+    {kOdberatelICO, &IssuedInvoiceHeader<Text>::OdberatelICO, 17},
+    {kOdberatelDIC, &IssuedInvoiceHeader<Text>::OdberatelDIC, 17},
+    {kOdberatelICDIC, &IssuedInvoiceHeader<Text>::OdberatelICDIC, 17},
+    {kOdberatelBanka, &IssuedInvoiceHeader<Text>::OdberatelBanka, 17},
+    {kOdberatelUcet, &IssuedInvoiceHeader<Text>::OdberatelUcet, 18},
+    {kKonstSymbol, &IssuedInvoiceHeader<Text>::KonstSymbol, 0},
+    {kObjednavka, &IssuedInvoiceHeader<Text>::Objednavka, 10},
+    {kDodacilist, &IssuedInvoiceHeader<Text>::Dodacilist, 15},
+    {kFormaPlatby, &IssuedInvoiceHeader<Text>::FormaPlatby, 0},
+    {kDatumVystavenia, &IssuedInvoiceHeader<Text>::DatumVystavenia, 15},
+    {kDatumPlatnosti, &IssuedInvoiceHeader<Text>::DatumPlatnosti, 15},
+    {kDatumZdanPln, &IssuedInvoiceHeader<Text>::DatumZdanPln, 15},
 }};
 
 // The header with every text converted, e.g. from QString to cp1250 bytes.
@@ -83,10 +82,9 @@ IssuedInvoiceHeader<To> ConvertHeader(const IssuedInvoiceHeader<From>& from, Con
   return to;
 }
 
-// The document number is the section's name, not a key; the editor's Edit1
-// takes at most this many characters, and its constant-symbol combo this
-// many typed ones.
-inline constexpr char kNumberControl[] = "Edit1";
+// The document number is the section's name, not a key; the editor's number
+// edit takes at most this many characters, and its constant-symbol combo
+// this many typed ones.
 inline constexpr int kNumberMaxLength = 14;
 inline constexpr int kKonstSymbolTypedMaxLength = 30;
 

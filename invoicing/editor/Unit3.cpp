@@ -5,9 +5,9 @@
 #include "Application.h"
 #include "Controls.h"
 #include "Edit.h"
-#include "IssuedInvoiceFields.h"
 #include "QtText.h"
 #include "WindowFont.h"
+#include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
 
 #include <QComboBox>
@@ -19,8 +19,6 @@
 #include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
-
-#include <string_view>
 
 TForm3* Form3 = nullptr;
 
@@ -53,14 +51,13 @@ class TypingLengthValidator : public Cp1250Validator {
   qsizetype acceptedLength_ = 0;
 };
 
-// The typing limit of an edit: the number's, or the one of the document
-// value it edits.
-int EditMaxLength(const char* name) {
-  if (std::string_view(name) == datafiles::issued::kNumberControl) return datafiles::issued::kNumberMaxLength;
-  for (const auto& field : datafiles::issued::kHeaderFields<QString>)
-    if (std::string_view(name) == field.control) return field.maxLength;
-  Q_ASSERT_X(false, "EditMaxLength", name);
-  return 0;
+// The typing limits: the number's, and each edit's of the document value it
+// shows.
+void SetEditLimits(TForm3& form) {
+  form.Edit1->SetMaxLength(datafiles::issued::kNumberMaxLength);
+  for (size_t i = 0; i < editor::kHeaderControls.size(); ++i)
+    if (TEdit* TForm3::*edit = editor::kHeaderControls[i].edit)
+      (form.*edit)->SetMaxLength(datafiles::issued::kHeaderFields<QString>[i].maxLength);
 }
 
 QStringList ToQStrings(const auto& texts) {
@@ -72,7 +69,6 @@ QStringList ToQStrings(const auto& texts) {
 // An edit's initial text stays, and is recorded, unless the user types over it.
 TEdit* MakeEdit(QWidget* parent, const char* name, const QString& initialText, int x, int y, int width) {
   auto* edit = new TEdit(parent, QLatin1String(name));
-  edit->SetMaxLength(EditMaxLength(name));
   edit->SetText(initialText);
   edit->setGeometry(x, y, width, kEditHeight);
   return edit;
@@ -130,6 +126,7 @@ TForm3::TForm3(QWidget* owner) : TFormBase(owner) {
   BuildTerms();
   BuildGrid();
   BuildTotalsAndButtons();
+  SetEditLimits(*this);
   ConnectHandlers();
 }
 

@@ -154,6 +154,9 @@ class TForm3 : public TFormBase {
 
   // Fills the controls from a handed-over record and lowers its flag.
   void LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending);
+  // The document buttons' first step: the cell being edited counts as if
+  // the user had left it (the recalculation of a cell selection).
+  void TakeEditedCell();
   // The checks the three document buttons share: false (and TForm7 shown,
   // modally or not) when the number is empty or the total is zero.
   bool CheckNumberAndTotal(bool modalErrorBox);

@@ -12,10 +12,12 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "StringList.h"
+#include "TraderProfileFields.h"
 #include "WindowsFunctions.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "bank/Unit22.h"
+#include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
 #include "lists/Unit16.h"
 #include "main/SharedRecord.h"
@@ -44,30 +46,19 @@ const QString kZeroTotal = QStringLiteral("0 Sk");
 constexpr int kTextColumn = 1;
 constexpr int kLineWidthPixels = 265;
 
-namespace issued = datafiles::issued;
 using Header = IssuedInvoiceHeader<QString>;
 
-// The supplier fields a new document takes from the trader profile.
-constexpr QString Header::*kProfileFields[] = {
-    &Header::DodavatelMeno, &Header::DodavatelUlica, &Header::DodavatelPSC,  &Header::DodavatelMesto,
-    &Header::DodavatelICO,  &Header::DodavatelDIC,   &Header::DodavatelICDIC};
-
-TEdit* HeaderEdit(const TForm3& f, const issued::HeaderField<QString>& field) {
-  return f.findChild<TEdit*>(QLatin1String(field.control));
-}
-
-// The text of a header field's control: an edit's text or a combo's.
-QString HeaderControlText(const TForm3& f, const issued::HeaderField<QString>& field) {
-  QWidget* control = f.findChild<QWidget*>(QLatin1String(field.control));
-  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText();
-  return static_cast<QLineEdit*>(control)->text();
+// The text of a header value's control: an edit's text or a combo's.
+QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control) {
+  if (control.combo) return (f.*control.combo)->currentText();
+  return (f.*control.edit)->text();
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
   if (!Shared()) return;
   Shared()->InvoiceNumber = f.Edit1->text();
-  for (const auto& field : issued::kHeaderFields<QString>)
-    Shared()->CurrentInvoice().*field.value = HeaderControlText(f, field);
+  for (const editor::HeaderControl& control : editor::kHeaderControls)
+    Shared()->CurrentInvoice().*control.value = HeaderControlText(f, control);
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -156,8 +147,8 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   if (kind == 1 || kind == 2) Button7->setVisible(true);
 
   Edit1->SetProgramText(record.SectionName);
-  for (const auto& field : issued::kHeaderFields<QString>)
-    if (field.maxLength > 0) HeaderEdit(*this, field)->SetProgramText(record.*field.value);
+  for (const editor::HeaderControl& control : editor::kHeaderControls)
+    if (control.edit) (this->*control.edit)->SetProgramText(record.*control.value);
 
   static const QStringList symbolCodes = {QStringLiteral("0008"), QStringLiteral("0058"),
                                           QStringLiteral("0308"), QStringLiteral("0498")};
@@ -185,11 +176,13 @@ void TForm3::InitNewInvoice() {
     Shared()->LoadProfile();
     Edit1->SetProgramText(Shared()->NextInvoiceNumber);
   }
-  for (const auto& field : issued::kHeaderFields<QString>) {
-    if (field.value == &Header::DatumVystavenia)
-      HeaderEdit(*this, field)->SetProgramText(ToQString(DateTimeToStr(Date())));
-    if (Shared() && std::ranges::find(kProfileFields, field.value) != std::end(kProfileFields))
-      HeaderEdit(*this, field)->SetProgramText(Shared()->*field.value);
+  for (const editor::HeaderControl& control : editor::kHeaderControls) {
+    if (control.value == &Header::DatumVystavenia)
+      (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
+    // The supplier values a new document takes from the trader profile.
+    for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
+      if (Shared() && profile.value == control.value)
+        (this->*control.edit)->SetProgramText(Shared()->*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
@@ -270,7 +263,17 @@ void TForm3::StringGrid1SetEditText(int col, int, const QString& value) {
 
 void TForm3::ComboBox1Change() { Button7->setVisible(ComboBox1->currentIndex() != 0); }
 
+void TForm3::TakeEditedCell() {
+  // What is typed is already in the cell (ItemGrid writes it through at each
+  // keystroke); the totals still come from the last cell selection. Leaving
+  // the cell would recalculate, so the document buttons do the same first:
+  // a document typed up to its last cell counts whole.
+  bool canSelect = true;
+  StringGrid1SelectCell(StringGrid1->Col(), StringGrid1->Row(), canSelect);
+}
+
 void TForm3::Button1Click() {
+  TakeEditedCell();
   if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
   CheckDuplicateNumber();
@@ -278,6 +281,7 @@ void TForm3::Button1Click() {
 }
 
 void TForm3::Button2Click() {
+  TakeEditedCell();
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
@@ -286,6 +290,7 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::Button7Click() {
+  TakeEditedCell();
   if (!CheckNumberAndTotal(false)) return;
   if (FormVPD) FormVPD->ShowModal();
 }

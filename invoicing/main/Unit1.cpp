@@ -5,7 +5,9 @@
 #include "FormatSettings.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "SettingsFields.h"
 #include "ShowOnDemand.h"
+#include "TraderProfileFields.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -228,19 +230,14 @@ void TForm1::LoadProfile() {
     auto read = [&ini](const char* key, const std::string& def) {
       return ToQString(ini.ReadString(df::nastav::kS1, key, def));
     };
-    DodavatelMeno = read(df::nastav::kObchMeno, df::nastav::kDefaultObchMeno);
-    DodavatelUlica = read(df::nastav::kUlica, df::nastav::kDefaultUlica);
-    DodavatelPSC = read(df::nastav::kPSC, df::nastav::kDefaultPSC);
-    DodavatelMesto = read(df::nastav::kMesto, df::nastav::kDefaultMesto);
-    DodavatelICO = read(df::nastav::kICO, df::nastav::kDefaultICO);
-    DodavatelDIC = read(df::nastav::kDIC, df::nastav::kDefaultDIC);
-    DodavatelICDIC = read(df::nastav::kICDIC, df::nastav::kDefaultICDIC);
+    for (const auto& field : df::nastav::kProfileFields<QString>)
+      CurrentInvoice().*field.value = read(field.key, *field.defaultValue);
   }
   {
     namespace ns = df::nastavsys;
     const TIniFile ini(DataFilePath(df::kNastavSys));
-    HlavText = ToQString(ini.ReadString(ns::kSys, ns::kHlavText, ns::kDefaultHlavText));
-    PatText = ToQString(ini.ReadString(ns::kSys, ns::kPatText, ns::kDefaultPatText));
+    for (const auto& text : ns::kInvoiceTexts<TForm1>)
+      this->*text.value = ToQString(ini.ReadString(text.section, text.key, *text.defaultValue));
     const QString lastNumber = ToQString(ini.ReadString(ns::kCisloFakt, ns::kCislo, ""));
     Cislovanie = ToQString(ini.ReadString(ns::kCislovanie, ns::kCislo, ""));
     FirstBox = ToQString(ini.ReadString(ns::kFirst, ns::kFirstBox, ""));
@@ -267,19 +264,14 @@ void TForm1::LoadProfile() {
       NastavFakt->RadioButton3->setChecked(true);
     }
 
-    DPH1 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH1, ""));
-    DPH2 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH2, ""));
-    DPH3 = ToQString(ini.ReadString(ns::kDanPH, ns::kDPH3, ""));
+    for (const auto& rate : ns::kVatRates<TForm1>)
+      this->*rate.value = ToQString(ini.ReadString(rate.section, rate.key, *rate.defaultValue));
   }
   {
     namespace u = df::ucty;
     const TIniFile ini(DataFilePath(df::kUcty));
-    banka1 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka1, ""));
-    ucet1 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet1, ""));
-    banka2 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka2, ""));
-    ucet2 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet2, ""));
-    banka3 = ToQString(ini.ReadString(u::kUcetRead, u::kBanka3, ""));
-    ucet3 = ToQString(ini.ReadString(u::kUcetRead, u::kUcet3, ""));
+    for (const auto& account : u::kAccountFields<TForm1>)
+      this->*account.value = ToQString(ini.ReadString(u::kUcetRead, account.key, ""));
   }
 }
 

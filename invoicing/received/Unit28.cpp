@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
 #include <optional>
 
 TPrijNovejFakt* PrijNovejFakt = nullptr;
@@ -34,6 +35,20 @@ constexpr int kControlX = 140;
 constexpr int kControlWidth = 216;
 constexpr int kRowHeight = 21;
 constexpr int kErrorMissingField = 4;  // ErrorBoxCode: a required field is empty
+
+// The edit of each value of a record but the kind, which ComboBox1 shows.
+struct ValueEdit {
+  ReceivedField field;
+  TEdit* TPrijNovejFakt::*edit;
+};
+constexpr ValueEdit kValueEdits[] = {
+    {ReceivedField::DodavatelNF, &TPrijNovejFakt::Edit1}, {ReceivedField::CisloFakt, &TPrijNovejFakt::Edit2},
+    {ReceivedField::CenaBezDPH, &TPrijNovejFakt::Edit3},  {ReceivedField::DPH, &TPrijNovejFakt::Edit4},
+    {ReceivedField::Spolu, &TPrijNovejFakt::Edit5},       {ReceivedField::DatumVyst, &TPrijNovejFakt::Edit6},
+    {ReceivedField::Splatnost, &TPrijNovejFakt::Edit7},   {ReceivedField::Zaplatena, &TPrijNovejFakt::Edit8},
+    {ReceivedField::PoradCislo, &TPrijNovejFakt::Edit9},  {ReceivedField::Poznamka, &TPrijNovejFakt::Edit10}};
+constexpr ReceivedField kKindField = ReceivedField::DruhFakt;
+static_assert(std::size(kValueEdits) + 1 == received::kFieldCount);
 
 TEdit* MakeEdit(QWidget* parent, const char* name) {
   auto* edit = new TEdit(parent, QLatin1String(name));
@@ -128,15 +143,9 @@ void TPrijNovejFakt::FillFromSelection() {
   }
   const received::ReceivedInvoice& r = *chosen;
   // A stored kind other than the two leaves the selection as it is.
-  const int kindIndex = ComboBox1->findText(ToQString(r[ReceivedField::DruhFakt]), Qt::MatchExactly);
+  const int kindIndex = ComboBox1->findText(ToQString(r[kKindField]), Qt::MatchExactly);
   if (kindIndex >= 0) ComboBox1->setCurrentIndex(kindIndex);
-  const std::pair<TEdit*, ReceivedField> edits[] = {
-      {Edit1, ReceivedField::DodavatelNF}, {Edit2, ReceivedField::CisloFakt},
-      {Edit3, ReceivedField::CenaBezDPH},  {Edit4, ReceivedField::DPH},
-      {Edit5, ReceivedField::Spolu},       {Edit6, ReceivedField::DatumVyst},
-      {Edit7, ReceivedField::Splatnost},   {Edit8, ReceivedField::Zaplatena},
-      {Edit9, ReceivedField::PoradCislo},  {Edit10, ReceivedField::Poznamka}};
-  for (const auto& [edit, field] : edits) edit->SetText(ToQString(r[field]));
+  for (const ValueEdit& value : kValueEdits) (this->*value.edit)->SetText(ToQString(r[value.field]));
 }
 
 void TPrijNovejFakt::SaveInvoice() {
@@ -153,17 +162,8 @@ void TPrijNovejFakt::SaveInvoice() {
     edited = ListSelectedReceived.Section;
   }
   received::ReceivedInvoice values;
-  values[ReceivedField::PoradCislo] = ToCp1250(Edit9->Text());
-  values[ReceivedField::CisloFakt] = ToCp1250(Edit2->Text());
-  values[ReceivedField::DruhFakt] = ToCp1250(ComboBox1->currentText());
-  values[ReceivedField::DodavatelNF] = ToCp1250(Edit1->Text());
-  values[ReceivedField::CenaBezDPH] = ToCp1250(Edit3->Text());
-  values[ReceivedField::DPH] = ToCp1250(Edit4->Text());
-  values[ReceivedField::Spolu] = ToCp1250(Edit5->Text());
-  values[ReceivedField::DatumVyst] = ToCp1250(Edit6->Text());
-  values[ReceivedField::Splatnost] = ToCp1250(Edit7->Text());
-  values[ReceivedField::Zaplatena] = ToCp1250(Edit8->Text());
-  values[ReceivedField::Poznamka] = ToCp1250(Edit10->Text());
+  values[kKindField] = ToCp1250(ComboBox1->currentText());
+  for (const ValueEdit& value : kValueEdits) values[value.field] = ToCp1250((this->*value.edit)->Text());
   received::SaveReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), edited, values);
 
   ShowMessage(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."));
@@ -175,7 +175,7 @@ void TPrijNovejFakt::SaveInvoice() {
 }
 
 void TPrijNovejFakt::ClearEdits() {
-  for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9, Edit10}) edit->clear();
+  for (const ValueEdit& value : kValueEdits) (this->*value.edit)->clear();
 }
 
 void TPrijNovejFakt::Edit4Exit() {

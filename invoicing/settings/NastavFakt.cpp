@@ -6,6 +6,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "SettingsFields.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
 
@@ -16,9 +17,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <iterator>
+
 TNastavFakt* NastavFakt = nullptr;
 
 namespace ns = datafiles::nastavsys;
+
+namespace {
+
+// The edit of each invoice text; row i shows row i of ns::kInvoiceTexts.
+constexpr TEdit* TNastavFakt::*kTextEdits[] = {&TNastavFakt::Edit1, &TNastavFakt::Edit2};
+constexpr const auto& kTextFields = ns::kInvoiceTexts<SharedRecord>;
+static_assert(std::size(kTextEdits) == kTextFields.size());
+
+}  // namespace
 
 TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("NastavFakt"));
@@ -33,12 +45,12 @@ TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
            QRect(12, 14, 459, 16));
   Edit1 = new TEdit(GroupBox1, QStringLiteral("Edit1"));
   Edit1->setGeometry(12, 32, 459, 21);
-  Edit1->SetMaxLength(ns::kHlavTextMaxLength);
+  Edit1->SetMaxLength(kTextFields[0].maxLength);
   NewLabel(QStringLiteral("Nastavenie textu faktúry - za  hlavným textom faktúry"), GroupBox1,
            QRect(12, 64, 459, 16));
   Edit2 = new TEdit(GroupBox1, QStringLiteral("Edit2"));
   Edit2->setGeometry(12, 82, 459, 21);
-  Edit2->SetMaxLength(ns::kPatTextMaxLength);
+  Edit2->SetMaxLength(kTextFields[1].maxLength);
 
   CheckBox1 = new QCheckBox(QStringLiteral("povoliť automatické číslovanie faktúr"), this);
   CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
@@ -118,8 +130,8 @@ void TNastavFakt::PutBack(const Choice& choice) {
 }
 
 void TNastavFakt::RefillTexts() {
-  Edit1->SetText(Shared()->HlavText);
-  Edit2->SetText(Shared()->PatText);
+  for (size_t i = 0; i < kTextFields.size(); ++i)
+    (this->*kTextEdits[i])->SetText(Shared()->*kTextFields[i].value);
 }
 
 void TNastavFakt::SetEditingEnabled(bool enabled) {
@@ -142,8 +154,8 @@ void TNastavFakt::ApplySettings() {
   SetEditingEnabled(false);
   try {
     TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
-    ini.WriteString(ns::kSys, ns::kHlavText, ToCp1250(Edit1->Text()));
-    ini.WriteString(ns::kSys, ns::kPatText, ToCp1250(Edit2->Text()));
+    for (size_t i = 0; i < kTextFields.size(); ++i)
+      ini.WriteString(kTextFields[i].section, kTextFields[i].key, ToCp1250((this->*kTextEdits[i])->Text()));
     ini.WriteString(ns::kCislovanie, ns::kCislo,
                     CheckBox1->isChecked() ? ns::kNumberingOn : ns::kNumberingOff);
     const char* kind = RadioButton1->isChecked()   ? datafiles::kind::kProForma
@@ -161,8 +173,8 @@ void TNastavFakt::ApplySettings() {
     SetEditingEnabled(true);
     return;
   }
-  Shared()->HlavText = Edit1->Text();
-  Shared()->PatText = Edit2->Text();
+  for (size_t i = 0; i < kTextFields.size(); ++i)
+    Shared()->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
   kept_ = CurrentChoice();
   Panel1->show();
   Panel1->raise();

@@ -6,6 +6,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "SettingsFields.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
 
@@ -13,21 +14,23 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 TSadzbyDPH* SadzbyDPH = nullptr;
 
 namespace {
 
 namespace ns = datafiles::nastavsys;
 
-// Each edit with its main-window field and key.
+// The edit of each rate; row i shows row i of ns::kVatRates.
 struct RateRow {
   TEdit* TSadzbyDPH::*edit;
-  QString SharedRecord::*field;
-  const char* key;
+  const char* name;
 };
-const RateRow kRates[] = {{&TSadzbyDPH::Edit1, &SharedRecord::DPH1, ns::kDPH1},
-                          {&TSadzbyDPH::Edit2, &SharedRecord::DPH2, ns::kDPH2},
-                          {&TSadzbyDPH::Edit3, &SharedRecord::DPH3, ns::kDPH3}};
+constexpr RateRow kRates[] = {
+    {&TSadzbyDPH::Edit1, "Edit1"}, {&TSadzbyDPH::Edit2, "Edit2"}, {&TSadzbyDPH::Edit3, "Edit3"}};
+constexpr const auto& kRateFields = ns::kVatRates<SharedRecord>;
+static_assert(std::size(kRates) == kRateFields.size());
 
 }  // namespace
 
@@ -40,12 +43,12 @@ TSadzbyDPH::TSadzbyDPH(QWidget* owner) : TFormBase(owner) {
   GroupBox1 = new QGroupBox(this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 8, 250, 160);
-  const char* names[] = {"Edit1", "Edit2", "Edit3"};
   for (int i = 0; i < 3; ++i) {
     auto* label = new QLabel(QStringLiteral("DPH %1:").arg(i + 1), GroupBox1);
     label->setGeometry(16, 28 + i * 44, 60, 16);
-    auto* edit = new TEdit(GroupBox1, QString::fromLatin1(names[i]));
+    auto* edit = new TEdit(GroupBox1, QString::fromLatin1(kRates[i].name));
     edit->setGeometry(80, 26 + i * 44, 150, 21);
+    edit->SetMaxLength(kRateFields[static_cast<size_t>(i)].maxLength);
     this->*kRates[i].edit = edit;
   }
 
@@ -57,17 +60,19 @@ TSadzbyDPH::TSadzbyDPH(QWidget* owner) : TFormBase(owner) {
 }
 
 void TSadzbyDPH::ShowRates() {
-  for (const RateRow& rate : kRates)
-    if (!(Shared()->*rate.field).isEmpty()) (this->*rate.edit)->SetText(Shared()->*rate.field);
+  for (size_t i = 0; i < kRateFields.size(); ++i)
+    if (!(Shared()->*kRateFields[i].value).isEmpty())
+      (this->*kRates[i].edit)->SetText(Shared()->*kRateFields[i].value);
 }
 
 void TSadzbyDPH::SaveRates() {
   {
     TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
-    for (const RateRow& rate : kRates)
-      ini.WriteString(ns::kDanPH, rate.key, ToCp1250((this->*rate.edit)->Text()));
+    for (size_t i = 0; i < kRateFields.size(); ++i)
+      ini.WriteString(kRateFields[i].section, kRateFields[i].key, ToCp1250((this->*kRates[i].edit)->Text()));
   }
-  for (const RateRow& rate : kRates) Shared()->*rate.field = (this->*rate.edit)->Text();
+  for (size_t i = 0; i < kRateFields.size(); ++i)
+    Shared()->*kRateFields[i].value = (this->*kRates[i].edit)->Text();
 }
 
 void TSadzbyDPH::Button1Click() {

@@ -7,6 +7,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "TraderProfileFields.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
 
@@ -15,28 +16,28 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <iterator>
+
 TForm4* Form4 = nullptr;
 
 namespace {
 
-// One row of the table: its edit, the main-window field it shows and the key
-// it is stored under, in the order of the rows (and of the writes).
+namespace ns = datafiles::nastav;
+
+// One row of the window: its edit and label. Row i shows the profile value
+// of row i of ns::kProfileFields, whose order is that of the writes.
 struct ProfileRow {
   TEdit* TForm4::*edit;
-  QString SharedRecord::*field;
-  const char* key;
+  const char* name;
+  const char* label;
 };
-
-namespace ns = datafiles::nastav;
-const ProfileRow kRows[] = {
-    {&TForm4::Edit1, &SharedRecord::DodavatelMeno, ns::kObchMeno},
-    {&TForm4::Edit2, &SharedRecord::DodavatelUlica, ns::kUlica},
-    {&TForm4::Edit4, &SharedRecord::DodavatelPSC, ns::kPSC},
-    {&TForm4::Edit3, &SharedRecord::DodavatelMesto, ns::kMesto},
-    {&TForm4::Edit5, &SharedRecord::DodavatelICO, ns::kICO},
-    {&TForm4::Edit6, &SharedRecord::DodavatelDIC, ns::kDIC},
-    {&TForm4::Edit7, &SharedRecord::DodavatelICDIC, ns::kICDIC},
+constexpr ProfileRow kRows[] = {
+    {&TForm4::Edit1, "Edit1", "Meno firmy"}, {&TForm4::Edit2, "Edit2", "Ulica"},
+    {&TForm4::Edit4, "Edit4", "PSČ"},        {&TForm4::Edit3, "Edit3", "Mesto"},
+    {&TForm4::Edit5, "Edit5", "IČO"},        {&TForm4::Edit6, "Edit6", "DIČ"},
+    {&TForm4::Edit7, "Edit7", "IČ DPH"},
 };
+static_assert(std::size(kRows) == ns::kProfileFieldCount);
 
 }  // namespace
 
@@ -53,22 +54,14 @@ TForm4::TForm4(QWidget* owner) : TFormBase(owner) {
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 4, 289, 270);
 
-  struct RowText {
-    const char* edit;
-    const char* label;
-    int maxLength;
-  };
-  const RowText texts[] = {{"Edit1", "Meno firmy", 30}, {"Edit2", "Ulica", 30}, {"Edit4", "PSČ", 6},
-                           {"Edit3", "Mesto", 20},      {"Edit5", "IČO", 17},   {"Edit6", "DIČ", 17},
-                           {"Edit7", "IČ DPH", 0}};
   QWidget* previous = nullptr;
-  for (int i = 0; i < 7; ++i) {
-    const int top = 16 + i * 36;
-    auto* label = new QLabel(QString::fromUtf8(texts[i].label), GroupBox1);
+  for (size_t i = 0; i < ns::kProfileFieldCount; ++i) {
+    const int top = 16 + static_cast<int>(i) * 36;
+    auto* label = new QLabel(QString::fromUtf8(kRows[i].label), GroupBox1);
     label->setGeometry(12, top, 200, 13);
-    auto* edit = new TEdit(GroupBox1, QString::fromLatin1(texts[i].edit));
+    auto* edit = new TEdit(GroupBox1, QString::fromLatin1(kRows[i].name));
     edit->setGeometry(12, top + 14, 265, 21);
-    edit->SetMaxLength(texts[i].maxLength);
+    edit->SetMaxLength(ns::kProfileFields<QString>[i].maxLength);
     this->*kRows[i].edit = edit;
     if (previous) setTabOrder(previous, edit);
     previous = edit;
@@ -86,7 +79,8 @@ TForm4::TForm4(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm4::ShowProfile() {
-  for (const ProfileRow& row : kRows) (this->*row.edit)->SetText(Shared()->*row.field);
+  for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
+    (this->*kRows[i].edit)->SetText(Shared()->CurrentInvoice().*ns::kProfileFields<QString>[i].value);
 }
 
 void TForm4::SaveProfile() {
@@ -94,10 +88,11 @@ void TForm4::SaveProfile() {
     TIniFile ini(Shared()->DataFilePath(datafiles::kNastav));
     // A failed write throws here: the keys before it stay written, the
     // fields keep their values and no confirmation follows.
-    for (const ProfileRow& row : kRows)
-      ini.WriteString(ns::kS1, row.key, ToCp1250((this->*row.edit)->Text()));
+    for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
+      ini.WriteString(ns::kS1, ns::kProfileFields<QString>[i].key, ToCp1250((this->*kRows[i].edit)->Text()));
   }
-  for (const ProfileRow& row : kRows) Shared()->*row.field = (this->*row.edit)->Text();
+  for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
+    Shared()->CurrentInvoice().*ns::kProfileFields<QString>[i].value = (this->*kRows[i].edit)->Text();
   ShowMessage(QStringLiteral("Nastavenie pre [") + Edit1->Text() + QStringLiteral("] bolo zapísané!"));
 }
 

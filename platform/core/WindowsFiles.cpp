@@ -68,7 +68,12 @@ std::string ExecutablePath() {
   return n > 0 ? map.ToWindows(std::string(buffer, static_cast<size_t>(n))) : std::string();
 }
 
-std::string GetWindowsDirectory() { return "C:\\WINDOWS"; }
+std::string GetWindowsDirectory() {
+  // A Windows machine always has both; on a fresh drive C: they are made here,
+  // so an install into the Windows or system folder finds its directory.
+  ForceDirectories("C:\\WINDOWS\\system32");
+  return "C:\\WINDOWS";
+}
 
 bool FileExists(const std::string& path) {
   const std::string host = Host(path);

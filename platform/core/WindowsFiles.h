@@ -27,7 +27,9 @@ bool SetCurrentDirectory(const std::string& path);
 // The running program's full path (the drive map's executable, if set).
 std::string ExecutablePath();
 
-// GetWindowsDirectoryA: "C:\WINDOWS".
+// GetWindowsDirectoryA: "C:\WINDOWS". It and its "system32" are made when
+// missing, as every Windows machine has them (failures are left to the caller
+// that uses them).
 std::string GetWindowsDirectory();
 
 bool FileExists(const std::string& path);

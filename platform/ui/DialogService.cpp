@@ -1,6 +1,7 @@
 #include "DialogService.h"
 
 #include "Application.h"
+#include "FamilyFontDialog.h"
 #include "FormBase.h"
 #include "ReportPages.h"
 
@@ -8,7 +9,6 @@
 #include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPdfWriter>
 #include <QPointer>
@@ -191,25 +191,21 @@ bool DialogService::ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions&
   return true;
 }
 
-bool DialogService::ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAndStyle) {
-  bool ok = false;
-  QFont chosen;
+bool DialogService::ExecuteFontDialog(QWidget* parent, QFont& font) {
+  QString family;
   if (testMode_) {
     if (!fonts_.empty()) {
-      chosen = fonts_.front();
+      family = fonts_.front().family();
       fonts_.pop_front();
-      ok = true;
     }
   } else {
-    chosen = QFontDialog::getFont(&ok, font, parent);
+    FamilyFontDialog dialog(font.family(), parent);
+    if (dialog.exec() == QDialog::Accepted) family = dialog.Family();
   }
-  AddToLog({Kind::FontDialog, QString(), ok ? chosen.family() : QString(), ok ? mrOk : mrCancel});
+  const bool ok = !family.isEmpty();
+  AddToLog({Kind::FontDialog, QString(), family, ok ? mrOk : mrCancel});
   if (!ok) return false;
-  if (sizeAndStyle) {
-    font = chosen;
-  } else {
-    font.setFamily(chosen.family());
-  }
+  font.setFamily(family);
   return true;
 }
 

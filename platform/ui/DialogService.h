@@ -5,7 +5,8 @@
 //
 //   setNextAnswer       the button a message box returns
 //   setNextFileName     what a save dialog returns (a null QString = Cancel)
-//   setNextFont         what a font dialog returns (none queued = Cancel)
+//   setNextFont         the font whose face a font dialog returns (none
+//                       queued = Cancel)
 //   setNextPreviewPdf   where the next report preview writes its pages as
 //                       PDF instead of showing them (none queued: the pages
 //                       are generated and dropped)
@@ -96,9 +97,9 @@ class DialogService {
 
   // Save dialog: true and the chosen path, or false on Cancel.
   bool ExecuteSaveDialog(QWidget* parent, const TSaveDialogOptions& options, QString& fileName);
-  // Font dialog over font (only face name chosen when sizeAndStyle is off):
-  // true and the font changed, or false on Cancel.
-  bool ExecuteFontDialog(QWidget* parent, QFont& font, bool sizeAndStyle);
+  // Font dialog over font, choosing its face name only (FamilyFontDialog.h):
+  // true and the font's family changed, or false on Cancel.
+  bool ExecuteFontDialog(QWidget* parent, QFont& font);
 
   // Report preview, modal, returning when closed. paint draws one full
   // generation of the pages onto an A4 device in full-page mode; the preview

@@ -1,7 +1,8 @@
 // TFontDialog: a font dialog component held by a window. Its Font is a
 // lasting object that others may point at (the print font is this very
 // object), and Execute shows the dialog through the DialogService and
-// changes Font in place on OK. GUI thread only.
+// changes Font's face name in place on OK; size and style stay as they are.
+// GUI thread only.
 #pragma once
 
 #include <QFont>
@@ -14,8 +15,6 @@ class TFontDialog : public QObject {
   TFontDialog(QObject* owner, const QString& name);
 
   QFont Font;
-  // Off: only the face name is chosen (size and style stay).
-  bool SizeAndStyle = false;
 
   // True when the user chose a font (Font changed), false on Cancel.
   bool Execute(QWidget* parent = nullptr);

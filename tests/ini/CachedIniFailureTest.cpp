@@ -147,7 +147,12 @@ TEST_F(FailureTest, BadInputLoadsAndWritesBackDeterministically) {
     const std::string first = LoadChangeWrite(mem_, bytes);
     EXPECT_EQ(LoadChangeWrite(mem_, bytes), first);  // the same bytes write the same file
     EXPECT_EQ(LoadChangeWrite(mem_, first), first);  // and that file is already in the engine's layout
-    EXPECT_EQ(first.substr(first.size() - 12), "[Z]\r\nz=1\r\n\r\n");
+    // The new section ends the text; what followed a Ctrl-Z follows it unchanged.
+    const size_t ctrlZ = bytes.find('\x1A');
+    const std::string unread = ctrlZ == std::string::npos ? "" : bytes.substr(ctrlZ);
+    ASSERT_GE(first.size(), unread.size() + 12);
+    EXPECT_EQ(first.substr(first.size() - unread.size()), unread);
+    EXPECT_EQ(first.substr(first.size() - unread.size() - 12, 12), "[Z]\r\nz=1\r\n\r\n");
   }
   const std::string kept = LoadChangeWrite(mem_, duplicates);
   EXPECT_EQ(kept.substr(0, 14), "[DUP]\r\nk=0\r\n\r\n");

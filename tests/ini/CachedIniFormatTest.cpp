@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include <unistd.h>
@@ -52,8 +53,8 @@ TEST_F(FixtureRoundTripTest, ChangeAndReleaseWritesTheEngineLayout) {
       {"cr_only", "A", "k", "2"},             // a lone CR ends a line
       {"lf_only", "A", "k", "9"},             // a lone LF does not: one line, no header, dropped
       {"lf_inside", "A", "new", "1"},         // LF stays inside its line, also after "[B]"
-      {"ctrl_z", "A", "j", "3"},              // Ctrl-Z ends the text within a line
-      {"ctrl_z_line", "C", "c", "1"},         // a Ctrl-Z line ends the text
+      {"ctrl_z", "A", "j", "3"},              // Ctrl-Z ends the text within a line; the rest is kept
+      {"ctrl_z_line", "C", "c", "1"},         // a Ctrl-Z line ends the text; a new section goes before it
       {"dup_case", "ucet", "ucet1", "SK31"},  // later sections of one name go, Š and š included
       {"headers", "", "e", "2"},              // what is a header and what is not
   };
@@ -70,12 +71,13 @@ TEST_F(FixtureRoundTripTest, ChangeAndReleaseWritesTheEngineLayout) {
         ReadBytes(std::filesystem::path(INI_FIXTURES) / (std::string(c.fixture) + ".expected.cbi"));
     ASSERT_FALSE(expected.empty());
     EXPECT_EQ(ReadBytes(path), expected);
-    // The written file is in the engine's layout: loading and writing it again changes nothing.
+    // The written text is in the engine's layout: loading and writing it again
+    // changes nothing. What follows a Ctrl-Z is no text and stays as it was.
     {
       TCachedIniFile ini(path.string());
       TStringList lines;
       ini.GetStrings(lines);
-      EXPECT_EQ(lines.Text(), expected);
+      EXPECT_EQ(lines.Text(), expected.substr(0, expected.find('\x1A')));
     }
   }
 }
@@ -234,9 +236,82 @@ TEST_F(FormatTest, WriteIsTheLoadedLinesWhereverAnOddLineEndStands) {
         ini.WriteString("C", "c", "1");
         ini.GetStrings(lines);
       }
-      EXPECT_EQ(mem_.files[kFile], lines.Text());
+      // After the text, the file's own bytes from its Ctrl-Z on.
+      const size_t ctrlZ = text.find('\x1A');
+      EXPECT_EQ(mem_.files[kFile], lines.Text() + (ctrlZ == std::string::npos ? "" : text.substr(ctrlZ)));
     }
   }
+}
+
+// A stray Ctrl-Z ends the text, but the records after it are still in the
+// file: every write puts the bytes from that Ctrl-Z to the end back after the
+// sections, exactly as they stood.
+TEST_F(FormatTest, WritesKeepTheBytesFromACtrlZOnAsTheyStood) {
+  // Records past the Ctrl-Z, odd line ends, a second Ctrl-Z, no final line end.
+  const std::string tail = "\x1A\r\n[2005002]\r\nCislo=2005002\r\n\r\n[2005003]\rCislo=\xE8\n\x1A\r\nx";
+  const std::string first = "[2005001]\r\nCislo=2005001\r\n\r\n";
+  const struct {
+    const char* what;
+    std::string content;
+    std::function<void(TCachedIniFile&)> action;
+    std::string expected;
+  } cases[] = {
+      {"a value changed", first + tail, [](TCachedIniFile& ini) { ini.WriteString("2005001", "Cislo", "7"); },
+       "[2005001]\r\nCislo=7\r\n\r\n" + tail},
+      {"a document added", first + tail,
+       [](TCachedIniFile& ini) { ini.WriteString("2005004", "Cislo", "2005004"); },
+       first + "[2005004]\r\nCislo=2005004\r\n\r\n" + tail},
+      {"the only section erased", first + tail, [](TCachedIniFile& ini) { ini.EraseSection("2005001"); },
+       tail},
+      {"cleared and written anew", first + tail,
+       [](TCachedIniFile& ini) {
+         ini.Clear();
+         ini.WriteString("N", "n", "1");
+       },
+       "[N]\r\nn=1\r\n\r\n" + tail},
+      {"Ctrl-Z within a line", "[A]\r\nk=1\x1A=2\r\n[B]\r\nb=1\r\n",
+       [](TCachedIniFile& ini) { ini.WriteString("A", "j", "2"); },
+       "[A]\r\nk=1\r\nj=2\r\n\r\n\x1A=2\r\n[B]\r\nb=1\r\n"},
+      {"Ctrl-Z first", "\x1A[A]\r\nk=1\r\n", [](TCachedIniFile& ini) { ini.WriteString("A", "k", "2"); },
+       "[A]\r\nk=2\r\n\r\n\x1A[A]\r\nk=1\r\n"},
+      {"nothing changed", first + tail,
+       [](TCachedIniFile& ini) { ini.WriteString("2005001", "Cislo", "2005001"); }, first + tail},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    mem_.files.clear();
+    EXPECT_EQ(AfterRelease(c.content.c_str(), c.action), c.expected);
+    // The written file keeps its bytes through the next write: reading stops
+    // at the same Ctrl-Z, so the kept bytes are written once, not twice.
+    EXPECT_EQ(AfterRelease(nullptr, [](TCachedIniFile& ini) { ini.WriteString("Z", "z", "1"); }),
+              c.expected.substr(0, c.expected.find('\x1A')) + "[Z]\r\nz=1\r\n\r\n" +
+                  c.expected.substr(c.expected.find('\x1A')));
+  }
+}
+
+// The kept bytes belong to the file they were read from: another file added
+// to the content, or the next file the object moves to, does not get them.
+TEST_F(FormatTest, KeptBytesStayWithTheirOwnFile) {
+  mem_.files["a.cbi"] =
+      "[A]\r\na=1\r\n\x1A"
+      "a's own";
+  mem_.files["b.cbi"] =
+      "[B]\r\nb=1\r\n\x1A"
+      "b's own";
+  {
+    TCachedIniFile ini("a.cbi");
+    ini.LoadFromFile("b.cbi");
+    ini.WriteString("A", "a", "2");
+    ini.SetFileName("c.cbi");
+    EXPECT_EQ(mem_.files["a.cbi"],
+              "[A]\r\na=2\r\n\r\n[B]\r\nb=1\r\n\r\n\x1A"
+              "a's own");
+    ini.WriteString("C", "c", "1");
+  }
+  EXPECT_EQ(mem_.files["c.cbi"], "[C]\r\nc=1\r\n\r\n");
+  EXPECT_EQ(mem_.files["b.cbi"],
+            "[B]\r\nb=1\r\n\x1A"
+            "b's own");
 }
 
 TEST_F(FormatTest, MissingFileReadsDefaultsAndIsNotCreated) {

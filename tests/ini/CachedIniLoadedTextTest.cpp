@@ -57,6 +57,42 @@ TEST_F(LoadedTextTest, LinesReadInAnyOrderAreTheSameLines) {
   EXPECT_EQ(ini.ReadString("T", "x", ""), "9");
 }
 
+// The line ends are searched in blocks of sixteen bytes (where SSE2 is used)
+// or byte by byte: an odd line end at every place within a block, a CR LF cut
+// by a block's end among them, gives the same lines, keys and written file.
+TEST_F(LoadedTextTest, LineEndsAtEveryPlaceInABlockCutTheSameLines) {
+  const std::string tailLine = "d=" + std::string(40, 'x');
+  const struct {
+    const char* end;  // between "b=1" and "c=2"
+    bool joined;      // "b=1" and "c=2" are one line
+  } ends[] = {{"\r\n", false}, {"\r", false}, {"\r\r\n", false}, {"\r\n\r\n", false}, {"\n", true}};
+  for (int shift = 0; shift < 32; ++shift) {
+    for (const auto& e : ends) {
+      const std::string first = "a=" + std::string(static_cast<size_t>(shift), 'p');
+      std::vector<std::string> expected = {first, "b=1", "c=2", tailLine};
+      if (e.joined) expected = {first, "b=1\nc=2", tailLine};
+      const std::string text =
+          "[S]\r\n" + first + "\r\nb=1" + e.end + "c=2\r\n" + tailLine + "\r\n\r\n[T]\r\nt=1\r\n";
+      SCOPED_TRACE(text);
+      mem_.files[kFile] = text;
+      {
+        TCachedIniFile ini(kFile);
+        const TSectionLines& lines = *ini.Sections().SectionItems(0);
+        ASSERT_EQ(lines.Count(), static_cast<int>(expected.size()));
+        std::vector<int> order(expected.size());
+        for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+        EXPECT_EQ(LinesOf(lines, order), expected);
+        EXPECT_EQ(lines.IndexOfName("d"), static_cast<int>(expected.size()) - 1);
+        EXPECT_EQ(ini.ReadString("S", "c", "none"), e.joined ? "none" : "2");
+        ini.WriteString("T", "t", "2");
+      }
+      std::string written = "[S]\r\n";
+      for (const auto& line : expected) written += line + "\r\n";
+      EXPECT_EQ(mem_.files[kFile], written + "\r\n[T]\r\nt=2\r\n\r\n");
+    }
+  }
+}
+
 // A file on disk, as large as a big year's invoice book (read into huge
 // pages) or small (read into a string).
 class HostLoadedTextTest : public ::testing::TestWithParam<int> {

@@ -162,6 +162,34 @@ TEST_F(AddressBookTest, AMissingNameShowsTheErrorBoxWritesNothingAndKeepsWhatWas
   Form1->Pridajnovadresu1->trigger();
 }
 
+TEST_F(AddressBookTest, AFailedWriteShowsItsErrorAndKeepsWhatWasTypedForAnotherTry) {
+  UseAddressBook(Fixture("adresar.cbi"));
+  const std::string path = DataFile("adresar.cbi");
+  namespace fs = std::filesystem;
+  fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  WhenShown([&](TFormBase&) {
+    TForm5& w = *Form5;
+    Type(w.Edit1, QStringLiteral("Stavby Kováč Nitra"));
+    Type(w.Edit3, QStringLiteral("Nitra"));
+    Type(w.Edit11, QStringLiteral("info@kovac.sk"));
+    w.Button1->click();
+    EXPECT_EQ(DialogService::Instance().Messages(),
+              QStringList{QString::fromStdString("Unable to write to " + path + ".")});
+    Settle();
+    EXPECT_EQ(w.Edit1->text(), QStringLiteral("Stavby Kováč Nitra"));
+    EXPECT_EQ(w.Edit3->text(), QStringLiteral("Nitra"));
+    EXPECT_EQ(w.Edit11->text(), QStringLiteral("info@kovac.sk"));
+    EXPECT_EQ(w.Label14->text(), QString()) << "no confirmation";
+    // Writable again: the same click saves what was kept.
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    w.Button1->click();
+    EXPECT_EQ(w.Label14->text(), QStringLiteral("Firma Stavby Kováč Nitra"));
+    EXPECT_EQ(TIniFile(path).ReadString(cp1250::FromUtf8("Stavby Kováč Nitra"), "MestoFirmy", ""), "Nitra");
+  });
+  Form1->Pridajnovadresu1->trigger();
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+}
+
 TEST_F(AddressBookTest, SavingUnderAStoredNameInAnyCaseUpdatesItAnotherNameAddsACompany) {
   UseAddressBook(Fixture("adresar.cbi"));
   WhenShown([&](TFormBase&) {
@@ -428,6 +456,36 @@ TEST_F(AddressBookTest, PickerEmptiesTheRowsBelowTheLastCompany) {
       }
     });
     editor.Button4->click();
+  });
+}
+
+TEST_F(AddressBookTest, PickerStartsEachFillAtTheFirstCompany) {
+  QStringList many;
+  for (int i = 1; i <= 30; ++i) many << QStringLiteral("Firma %1").arg(i, 2, 10, QLatin1Char('0'));
+  UseCompanies(many);
+  InEditor([&](TForm3& editor) {
+    // Down to the last of thirty companies, then closed without a pick.
+    WhenShown([](TFormBase&) {
+      TStringGrid& grid = *VyberOdberatel->StringGrid1;
+      grid.SetRow(30);
+      grid.scrollTo(grid.model()->index(29, 0));
+      Settle();
+      EXPECT_GT(grid.rowAt(0), 0);
+      VyberOdberatel->Button1->click();
+    });
+    editor.Button4->click();
+    // The address book shrank: the first company is in view and current.
+    UseCompanies({QStringLiteral("Alfa"), QStringLiteral("Beta"), QStringLiteral("Gama"),
+                  QStringLiteral("Delta"), QStringLiteral("Epsilon")});
+    WhenShown([](TFormBase&) {
+      TStringGrid& grid = *VyberOdberatel->StringGrid1;
+      Settle();
+      EXPECT_EQ(grid.rowAt(0), 0) << "Alfa is the top row";
+      EXPECT_EQ(grid.Row(), 1);
+      QTest::keyClick(&grid, Qt::Key_X);
+    });
+    editor.Button4->click();
+    EXPECT_EQ(editor.Edit2->text(), QStringLiteral("Alfa"));
   });
 }
 

@@ -319,13 +319,14 @@ struct ButtonCase {
   const char* name;
   QPushButton* TForm3::*button;
   bool modalErrorBox;
-  const char* nextWindow;  // opened when both checks pass, or nullptr
+  DialogService::Kind next;  // what opens when both checks pass
+  const char* nextWindow;
 };
 
 const ButtonCase kButtons[] = {
-    {"Zaeviduj", &TForm3::Button1, true, "Form13"},
-    {"Tlacit", &TForm3::Button2, true, nullptr},
-    {"Vyst. prij. dokladu", &TForm3::Button7, false, "FormVPD"},
+    {"Zaeviduj", &TForm3::Button1, true, DialogService::Kind::Modal, "Form13"},
+    {"Tlacit", &TForm3::Button2, true, DialogService::Kind::Preview, "Form14"},
+    {"Vyst. prij. dokladu", &TForm3::Button7, false, DialogService::Kind::Modal, "FormVPD"},
 };
 
 TEST_F(EditorTest, DocumentButtonsCheckTheNumberFirstThenTheTotal) {
@@ -346,25 +347,25 @@ TEST_F(EditorTest, DocumentButtonsCheckTheNumberFirstThenTheTotal) {
       EXPECT_TRUE(WasShown(errorKind, "Form7"));
       EXPECT_EQ(Form7->Label1->text(), QStringLiteral("Faktúra musí mať číslo...!"));
 
-      // A number, and a complete row typed without leaving its last cell: the
-      // last recalculation found nothing, so code 1.
+      // A number and no counting row: code 1.
       f.Edit1->setText("42");
-      TypeRow(f, 1, {"A1", "Skrutka", "10,33", "19", "1"});
+      TypeRow(f, 1, {"A1", "Skrutka", "10,33", "19"});
       press();
       EXPECT_TRUE(WasShown(errorKind, "Form7"));
       EXPECT_EQ(Form7->Label1->text(), QStringLiteral("Faktúrovaná suma je 0,- Sk...!"));
-      if (b.nextWindow) {
-        EXPECT_FALSE(WasShown(DialogService::Kind::Modal, b.nextWindow));
-      }
+      EXPECT_FALSE(WasShown(b.next, b.nextWindow));
 
-      // After a recalculation both checks pass.
-      f.SpeedButton5->click();
+      // The last cell typed and the button pressed without leaving the cell:
+      // the cell counts as when it is left, so both checks pass.
+      TypeIntoCell(f, 4, 1, "1");
+      ASSERT_NE(CellEditor(*f.StringGrid1), nullptr) << "still in the cell";
       press();
       EXPECT_FALSE(WasShown(errorKind, "Form7"));
-      if (b.nextWindow) {
-        EXPECT_TRUE(WasShown(DialogService::Kind::Modal, b.nextWindow));
-      }
+      EXPECT_TRUE(WasShown(b.next, b.nextWindow));
       EXPECT_EQ(f.Label11->text(), QStringLiteral("12,00 Sk"));
+      EXPECT_EQ(f.StringGrid1->Cells(4, 1), QStringLiteral("1,00"));
+      EXPECT_EQ(f.StringGrid1->Row(), 1) << "the cell stays current";
+      EXPECT_EQ(f.StringGrid1->Col(), 4);
     });
   }
 }

@@ -5,6 +5,7 @@
 #include "CachedIni.h"
 #include "DataFiles.h"
 #include "IniFile.h"
+#include "SettingsFields.h"
 #include "StringList.h"
 
 #include <gtest/gtest.h>
@@ -102,14 +103,19 @@ TEST_F(IniInteropTest, SettingsAndRecordingsWrittenByTurnsReadTheSame) {
 }
 
 TEST_F(IniInteropTest, AccountsWrittenUnderLowerCaseAreFoundUnderUcetByBoth) {
+  struct Accounts {
+    std::string banka1, ucet1, banka2, ucet2, banka3, ucet3;
+  };
+  const auto& accounts = datafiles::ucty::kAccountFields<Accounts>;
   {
     TIniFile ini(path_);
-    for (const char* key : datafiles::ucty::kKeys)
-      ini.WriteString(datafiles::ucty::kUcet, key, std::string("v-") + key);
+    for (const auto& account : accounts)
+      ini.WriteString(datafiles::ucty::kUcet, account.key, std::string("v-") + account.key);
   }
   TCachedIniFile engine(path_);
   const TIniFile profile(path_);
-  for (const char* key : datafiles::ucty::kKeys) {
+  for (const auto& account : accounts) {
+    const char* key = account.key;
     EXPECT_EQ(profile.ReadString(datafiles::ucty::kUcetRead, key, ""), std::string("v-") + key);
     EXPECT_EQ(engine.ReadString(datafiles::ucty::kUcetRead, key, ""), std::string("v-") + key);
   }

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <set>
 #include <sstream>
 #include <string>
 
@@ -40,17 +39,12 @@ std::string Fixture(const char* name) {
 
 // Each header key reaches its own member of the record, so no two keys can
 // store into, or be read from, one place.
-TEST(IssuedInvoiceFields, EveryHeaderKeyHasItsOwnMemberAndControl) {
+TEST(IssuedInvoiceFields, EveryHeaderKeyHasItsOwnMember) {
   IssuedInvoiceHeader<std::string> header;
   for (const auto& field : issued::kHeaderFields<std::string>) header.*field.value = field.key;
-  std::set<std::string> controls;
-  for (const auto& field : issued::kHeaderFields<std::string>) {
-    EXPECT_EQ(header.*field.value, field.key);
-    EXPECT_TRUE(controls.insert(field.control).second) << field.control;
-  }
+  for (const auto& field : issued::kHeaderFields<std::string>) EXPECT_EQ(header.*field.value, field.key);
   EXPECT_EQ(header.DodavatelICDIC, "DodavatelICDIC");
   EXPECT_EQ(header.DatumZdanPln, "DatumZdanPln");
-  EXPECT_FALSE(controls.count(issued::kNumberControl));
 }
 
 TEST(IssuedInvoiceValues, ItemAmountsAreShortestTextsAndRowsThatDoNotCountStoreZero) {

@@ -189,6 +189,28 @@ TEST_F(RecordingTest, TheNextProposedNumberFollowsTheNumberRecordedLast) {
   EXPECT_EQ(TIniFile(Sys()).ReadString("Cislovanie", "cislo", ""), "A");
 }
 
+// A stray Ctrl-Z in vydane_fakt.cbi hides the documents after it, but
+// recording another document keeps them in the file byte for byte.
+TEST_F(RecordingTest, DocumentsAfterAStrayCtrlZStayInTheFile) {
+  std::vector<std::string> alone;  // each document recorded into an empty file
+  IssuedInvoiceDocument d = SampleDocument();
+  for (const char* number : {"2005001", "2005002", "2005003"}) {
+    std::filesystem::remove(Issued());
+    d.Number = number;
+    Record(d);
+    alone.push_back(ReadBytes(Issued()));
+  }
+  const std::string hidden = "\x1A\r\n" + alone[1];
+  WriteBytes(Issued(), alone[0] + hidden);
+
+  PutIntoWindows(d);  // 2005003
+  Form13->RecordInvoice();
+  const std::string file = ReadBytes(Issued());
+  EXPECT_TRUE(file.ends_with(hidden)) << "the documents after the Ctrl-Z are lost";
+  EXPECT_TRUE(file == alone[0] + alone[2] + hidden);
+  EXPECT_EQ(SectionNames(Issued()), (std::vector<std::string>{"2005001", "2005003"}));
+}
+
 TEST_F(RecordingTest, TheSameDocumentRecordedTwiceLeavesBothFilesUntouched) {
   Record(SampleDocument());
   AgeFile(Issued());

@@ -2,19 +2,33 @@
 
 #include "Application.h"
 #include "Edit.h"
+#include "FamilyFontDialog.h"
 #include "FontDialog.h"
 #include "FormBackground.h"
 #include "FormBase.h"
 #include "QtText.h"
 #include "WindowDriving.h"
 
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
 #include <QGroupBox>
 #include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -83,6 +97,82 @@ TEST_F(DialogServiceTest, FontDialogChangesOnlyTheFaceOfItsOwnFontObject) {
   EXPECT_FALSE(printFont->bold());
   EXPECT_FALSE(dialog.Execute());  // Cancel leaves it
   EXPECT_EQ(printFont->family(), "Arial");
+}
+
+// Runs the font dialog a user sees (test mode off), with steps inside its
+// loop; whatever the steps leave open is cancelled.
+bool RunShownFontDialog(QFont& font, const std::function<void(FamilyFontDialog&)>& steps) {
+  DialogService& dialogs = DialogService::Instance();
+  dialogs.SetTestMode(false);
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<FamilyFontDialog*>(shown);
+    if (!dialog) {
+      ADD_FAILURE() << "not the family-only dialog: " << (shown ? shown->metaObject()->className() : "none");
+      if (shown) shown->close();
+      return;
+    }
+    steps(*dialog);
+    if (dialog->isVisible()) dialog->reject();
+  });
+  const bool chosen = dialogs.ExecuteFontDialog(nullptr, font);
+  dialogs.SetTestMode(true);
+  return chosen;
+}
+
+QStringList Texts(const QList<QPushButton*>& buttons) {
+  QStringList texts;
+  for (const QPushButton* button : buttons) texts << button->text();
+  return texts;
+}
+
+TEST_F(DialogServiceTest, ShownFontDialogOffersFaceNamesOnlyInSlovakAndChangesOnlyTheFace) {
+  const QStringList families = QFontDatabase::families();
+  ASSERT_GE(families.size(), 2);
+  QFont font(families.first());
+  font.setPointSize(8);
+  font.setBold(true);
+  const bool chosen = RunShownFontDialog(font, [&](FamilyFontDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Písmo"));
+    // Nothing to choose but the face: no size, style or effect controls.
+    EXPECT_TRUE(dialog.findChildren<QComboBox*>().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QAbstractSpinBox*>().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QCheckBox*>().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QLineEdit*>().isEmpty());
+    EXPECT_EQ(Texts(dialog.findChildren<QPushButton*>()),
+              (QStringList{QStringLiteral("OK"), QStringLiteral("Zrušiť"), QStringLiteral("Použiť")}));
+    auto* faces = dialog.findChild<QListWidget*>(QStringLiteral("FaceList"));
+    ASSERT_NE(faces, nullptr);
+    ASSERT_EQ(faces->count(), families.size());
+    EXPECT_EQ(dialog.Family(), families.first()) << "the starting face is selected";
+
+    faces->setCurrentRow(static_cast<int>(families.size()) - 1);
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("Sample"))->font().family(), families.last());
+    dialog.findChild<QPushButton*>(QStringLiteral("ApplyButton"))->click();
+    EXPECT_TRUE(dialog.isVisible()) << "Použiť does nothing";
+    EXPECT_EQ(font.family(), families.first());
+    dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  });
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(font.family(), families.last());
+  EXPECT_EQ(font.pointSize(), 8);
+  EXPECT_TRUE(font.bold());
+}
+
+TEST_F(DialogServiceTest, ShownFontDialogStartingOnAFaceTheHostLacksNeedsAChoiceAndCancelKeepsTheFont) {
+  QFont font(QStringLiteral("FontDialog1"));
+  const bool chosen = RunShownFontDialog(font, [&](FamilyFontDialog& dialog) {
+    EXPECT_EQ(dialog.Family(), QString());
+    auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("OkButton"));
+    EXPECT_FALSE(ok->isEnabled());
+    ok->click();
+    EXPECT_TRUE(dialog.isVisible());
+    dialog.findChild<QListWidget*>(QStringLiteral("FaceList"))->setCurrentRow(0);
+    EXPECT_TRUE(ok->isEnabled());
+    dialog.findChild<QPushButton*>(QStringLiteral("CancelButton"))->click();
+  });
+  EXPECT_FALSE(chosen);
+  EXPECT_EQ(font.family(), QStringLiteral("FontDialog1"));
 }
 
 TEST(QtTextTest, SlovakLettersRoundTripAndForeignOnesBecomeQuestionMarks) {

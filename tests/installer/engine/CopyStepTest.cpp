@@ -167,8 +167,8 @@ TEST_F(EngineTest, EveryLayoutAndModeReadsItsOwnDataFile) {
     ScopedFileSystem fs(host);
     const std::vector<PayloadFile> payload = {{"a", "abc"}};
     SetupState job = MakeJob(payload);
-    job.Mode = c.mode;
-    job.SecondLayout = c.secondLayout ? 1 : 0;
+    job.Mode = PackModeOfText(c.mode);
+    job.SecondLayout = c.secondLayout;
     PlaceDataFile(host, job, DataOf(payload));
     EXPECT_TRUE(host.files.count(c.dataFile));
     host.AddDir("C:\\I");

@@ -12,7 +12,7 @@ std::string DataOf(const std::vector<PayloadFile>& payload, const std::string& l
 
 SetupState MakeJob(const std::vector<PayloadFile>& payload, const std::string& licence) {
   SetupState job;
-  job.Mode = "2";
+  job.Mode = PackMode::kPlugArc;
   job.TempDir = "C:\\Temp\\";
   job.StartDir = "C:\\Start";
   job.Meno = "data.cab";
@@ -39,7 +39,7 @@ SetupState MakeJob(const std::vector<PayloadFile>& payload, const std::string& l
 void PlaceDataFile(FakeInstallHost& host, const SetupState& job, const std::string& data) {
   host.AddDir(job.StartDir);
   host.AddDir(job.TempDir);
-  const std::string name = UnpackedDataFileName(job.Mode, job.SecondLayout != 0, job.TempDir, job.Meno);
+  const std::string name = UnpackedDataFileName(job.Mode, job.SecondLayout, job.TempDir, job.Meno);
   host.files[job.SecondLayout && name == job.Meno ? job.StartDir + "\\" + name : host.Resolve(name)] = data;
 }
 

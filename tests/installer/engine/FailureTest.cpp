@@ -3,6 +3,7 @@
 // fails before anything is copied.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 #include "EngineTestSupport.h"
@@ -23,12 +24,12 @@ const std::vector<FailureCase>& FailureCases() {
   static const std::vector<FailureCase> cases = {
       // Damaged payload or data file.
       {"short data file, mode 2", [](auto&, auto&, auto& d) { d.pop_back(); }, true},
-      {"short data file, mode 1", [](auto&, auto& j, auto& d) { j.Mode = "1", d.resize(d.size() - 3); },
-       true},
-      {"short data file, stored, first layout", [](auto&, auto& j, auto& d) { j.Mode = "0", d.resize(12); },
-       true},
+      {"short data file, mode 1",
+       [](auto&, auto& j, auto& d) { j.Mode = PackMode::kLz12, d.resize(d.size() - 3); }, true},
+      {"short data file, stored, first layout",
+       [](auto&, auto& j, auto& d) { j.Mode = PackMode::kStored, d.resize(12); }, true},
       {"short data file, stored, second layout",
-       [](auto&, auto& j, auto& d) { j.Mode = "0", j.SecondLayout = 1, d.resize(3); }, true},
+       [](auto&, auto& j, auto& d) { j.Mode = PackMode::kStored, j.SecondLayout = true, d.resize(3); }, true},
       {"no data file", [](auto& h, auto&, auto&) { h.files.erase("C:\\Temp\\data.cab.dat"); }, true},
       // Damaged script.
       {"no entry", [](auto&, auto& j, auto&) { j.ZaznamProg.clear(); }, true},
@@ -42,6 +43,10 @@ const std::vector<FailureCase>& FailureCases() {
       {"directory from the root", [](auto&, auto& j, auto&) { j.ZaznamProg[1].Dir = "\\WINDOWS\\"; }, true},
       {"directory naming a drive", [](auto&, auto& j, auto&) { j.ZaznamProg[1].Dir = "D:\\x\\"; }, true},
       {"title with ..", [](auto&, auto& j, auto&) { j.MenoTitul = ".."; }, true},
+      // Counts whose subtraction from the entry count would overflow.
+      {"negative WRP", [](auto&, auto& j, auto&) { j.WrpCount = INT32_MIN; }, true},
+      {"WRP and WSP past the entries", [](auto&, auto& j, auto&) { j.WrpCount = j.WspCount = INT32_MAX; },
+       true},
       {"link name with ..",
        [](auto&, auto& j, auto&) {
          j.PlochaFiles = {{0, "..\\..\\x"}};

@@ -28,7 +28,7 @@ SetupState PackageJob() {
   SetupState job = MakeJob(kPackage);
   job.ProgramFiles = {{1, "Tarvisk"}};
   job.PlochaFiles = {{1, "Tarvisk"}};
-  job.Task10 = "1";
+  job.Task10 = true;
   return job;
 }
 
@@ -148,7 +148,7 @@ TEST_F(EngineTest, DefaultDirectoryWithoutClosingBackslashInstallsInsideIt) {
 
 TEST_F(EngineTest, ProgramsMenuKeysFollowTheEntriesTheirSlotsPointAt) {
   SetupState job = PackageJob();
-  job.Task10 = "";
+  job.Task10 = false;
   job.PlochaFiles.clear();
   job.ProgramFiles = {{1, "A"}, {3, "B"}, {5, "C"}, {2, "D"}, {4, "E"}};
   host.AddDir("C:\\Tarvisk");

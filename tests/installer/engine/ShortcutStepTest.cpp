@@ -52,7 +52,7 @@ TEST_F(EngineTest, UninstallerLinkOnlyForItsExactNameWithTask10) {
     host.AddDir("C:\\I");
     const std::vector<PayloadFile> payload = {{"a.exe", "a"}, {c.name, "u"}};
     SetupState job = MakeJob(payload);
-    job.Task10 = c.task10;
+    job.Task10 = ScriptFlagOn(c.task10);
     PlaceDataFile(host, job, DataOf(payload));
     InstallEngine(host, view, FixedClock).Run(job, InstallTarget::PickedDirectory, "C:\\I");
     EXPECT_EQ(host.files.count("C:\\Menu\\Programs\\Tarvisk\\uninstaller.lnk") > 0, c.link);

@@ -3,13 +3,16 @@
 // conversion message), never a crash or a half payload taken as whole.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "InstallScript.h"
 #include "Package.h"
 #include "Packer.h"
+#include "Stream.h"
 #include "TempFiles.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
@@ -66,10 +69,10 @@ std::string RunCase(const Case& c, SetupTestDrive& drive) {
   SetupState s;
   try {
     EXPECT_TRUE(ChooseTempDir(s));
-    s.Mode = std::string(1, c.mode);
-    s.TrailerValid = 1;
+    s.Mode = PackModeOfText(std::string(1, c.mode));
+    s.TrailerValid = true;
     if (c.secondLayout) {
-      s.SecondLayout = 1;
+      s.SecondLayout = true;
     } else {
       ExtractInstallScript(s);
     }
@@ -201,6 +204,36 @@ TEST(DamagedPackageTest, EachDamageStopsWithItsError) {
     const std::string message = RunCase(c, drive);
     EXPECT_NE(message, "no error") << c.name;
     EXPECT_NE(message.find(c.message), std::string::npos) << c.name << ": " << message;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Trailers whose numbers are the largest a 64-bit offset holds: the script
+// would start one past PackEnd, which no number can name. Both are refused
+// before anything is added to them.
+TEST(DamagedPackageTest, TrailerNumbersAtTheLargestOffsetDoNotFit) {
+  for (const char* fixture : {"packend-max.exe", "both-max.exe"}) {
+    SCOPED_TRACE(fixture);
+    SetupTestDrive drive;
+    std::ifstream in(std::string(PACKAGE_FIXTURES_DIR) + "/" + fixture, std::ios::binary);
+    const std::string executable(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(executable.size(), 400u);
+    drive.Put("setup/setup.exe", executable);
+    SetupState s;
+    auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
+    exe.reset();
+    ASSERT_TRUE(s.TrailerValid) << "the marks stand, so the numbers are read";
+    ASSERT_TRUE(ChooseTempDir(s));
+    try {
+      ExtractInstallScript(s);
+      ADD_FAILURE() << "the package was taken";
+    } catch (const EPackageError& error) {
+      EXPECT_NE(std::string(error.what()).find("do not fit"), std::string::npos) << error.what();
+    }
   }
 }
 

@@ -3,6 +3,8 @@
 // unpacked byte for byte, and leave exactly the temporary files they should.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "../NoiseBytes.h"
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
@@ -44,10 +46,10 @@ void Unpack(UnpackRun& run, bool secondLayout) {
   SetupState& s = run.state;
   ASSERT_TRUE(ChooseTempDir(s));
   if (secondLayout) {
-    s.SecondLayout = 1;
+    s.SecondLayout = true;
   } else {
     auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode) ? 1 : 0;
+    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
     ExtractInstallScript(s);
   }
   {
@@ -55,7 +57,7 @@ void Unpack(UnpackRun& run, bool secondLayout) {
     ReadInstallScript(s, script, {});
   }
   const UnpackEvents events{{}, [&](int percent) { run.progress.push_back(percent); }};
-  if (s.Mode == "1" || s.Mode == "2") {
+  if (s.Mode == PackMode::kLz12 || s.Mode == PackMode::kPlugArc) {
     if (secondLayout) {
       UnpackFromDataFile(s, events);
     } else {
@@ -92,7 +94,7 @@ TEST_P(PackageUnpackTest, UnpackedDataIsTheLicenceAndEveryFile) {
   Unpack(run, secondLayout);
   const SetupState& s = run.state;
   EXPECT_EQ(s.TempDir, "C:\\temp\\");
-  EXPECT_EQ(s.Mode, std::string(1, mode));
+  EXPECT_EQ(s.Mode, PackModeOfText(std::string(1, mode)));
   EXPECT_EQ(s.TotalSize, static_cast<int64_t>(package.unpacked.size()));
 
   // Which file holds the unpacked data, by layout and mode.
@@ -167,7 +169,7 @@ TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk)
     package.script = std::string(length, ';');
     drive.Put("setup/setup.exe", FirstLayout("image", package, '0'));
     SetupState s;
-    s.Mode = "0";
+    s.Mode = PackMode::kStored;
     ASSERT_TRUE(ChooseTempDir(s));
     ExtractInstallScript(s);
     EXPECT_EQ(drive.Get("temp/install.dat").size(), length);
@@ -187,7 +189,7 @@ TEST(PackageScriptCopyTest, AScriptOfWholeChunksIsCopiedWithoutAnEmptyLastChunk)
 SetupState LicenceState(const SetupTestDrive& drive, const std::string& data, int32_t start) {
   drive.Put("temp/data.cab.datt", data);
   SetupState s;
-  s.Mode = "0";
+  s.Mode = PackMode::kStored;
   s.TempDir = "C:\\temp\\";
   s.StartDir = "C:\\work";
   s.ZaznamProg = {{0, "a.exe", start, static_cast<int32_t>(data.size()), ""}};
@@ -234,6 +236,58 @@ TEST(LicenceTextTest, TheMemoBreaksLinesAtCrLfCrOrLfAndEndsAtNul) {
       {std::string("ab\0cd", 5), "ab"},
       {"", ""}};
   for (const auto& [bytes, shown] : cases) EXPECT_EQ(LicenceMemoText(bytes), shown) << bytes;
+}
+
+}  // namespace
+
+namespace {
+
+// Stored mode is checked at "Áno" as the other modes are: a data file shorter
+// than the script's addresses fails there, in either layout.
+TEST(StoredDataTest, ADataFileShorterThanTheScriptFailsAtAno) {
+  for (const bool secondLayout : {false, true}) {
+    for (const size_t cut : {size_t{0}, size_t{1}}) {
+      SCOPED_TRACE(std::string(secondLayout ? "second" : "first") + " layout, cut " + std::to_string(cut));
+      SetupTestDrive drive;
+      Package package = Pack(Input('0'));
+      package.packedBlock.resize(package.packedBlock.size() - cut);
+      PlacePackage(drive, package, secondLayout, '0');
+      UnpackRun run;
+      Unpack(run, secondLayout);
+      if (cut == 0) {
+        EXPECT_NO_THROW(CheckStoredData(run.state));
+      } else {
+        EXPECT_THROW(CheckStoredData(run.state), EUnpackError);
+      }
+    }
+  }
+}
+
+TEST(StoredDataTest, OtherModesHaveNothingToCheck) {
+  SetupTestDrive drive;
+  SetupState s;
+  s.Mode = PackMode::kLz12;
+  s.TempDir = "C:\\temp\\";
+  s.Meno = "missing";
+  s.TotalSize = 10;
+  EXPECT_NO_THROW(CheckStoredData(s));
+}
+
+TEST(LicenceTextTest, AFailedCopyLeavesLicenciaTxtForTheTemporaryFilesDeletion) {
+  SetupTestDrive drive;
+  SetupState s = LicenceState(drive, "ab", 4);
+  EXPECT_THROW(CopyLicenceText(s, {}), std::exception);
+  ASSERT_TRUE(drive.Exists("temp/Licencia.txt"));
+  DeleteTempFiles(s);
+  EXPECT_FALSE(drive.Exists("temp/Licencia.txt"));
+  EXPECT_FALSE(drive.Exists("temp/data.cab.datt"));
+}
+
+TEST(LicenceTextTest, AnAdrZacAtTheSmallestNumberGivesAnEmptyLicence) {
+  SetupTestDrive drive;
+  SetupState s = LicenceState(drive, "program", 1);
+  s.ZaznamProg[0].AdrZac = INT32_MIN;
+  EXPECT_EQ(CopyLicenceText(s, {}), "");
 }
 
 }  // namespace

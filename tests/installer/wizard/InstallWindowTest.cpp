@@ -48,7 +48,7 @@ class InstallWindowTest : public ::testing::Test {
     form_->LangCode = "3";
     form_->MsgDone = "Setup completed successfully";
     form_->ProgramFiles = {{0, "Tarvisk"}};
-    form_->Task10 = "1";
+    form_->Task10 = true;
   }
   void TearDown() override {
     form_.reset();
@@ -140,6 +140,17 @@ TEST(WindowsDirectoryTest, BothProgramsFindCWindowsThroughTheDriveMap) {
   SetupTestDrive drive;
   EXPECT_EQ(WindowsDirectory(), QString::fromStdString(drive.Host("WINDOWS")));
   EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
+}
+
+TEST(WindowsDirectoryTest, AFreshDriveGetsTheWindowsDirectoryAndItsSystemFolderWhenAsked) {
+  SetupTestDrive drive;
+  ASSERT_FALSE(drive.Exists("WINDOWS"));
+  EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_TRUE(std::filesystem::is_directory(drive.Host("WINDOWS/system32")));
+  // An existing one is kept as it is.
+  drive.Put("WINDOWS/win.ini", "[windows]\r\n");
+  EXPECT_EQ(win::GetWindowsDirectory(), "C:\\WINDOWS");
+  EXPECT_EQ(drive.Get("WINDOWS/win.ini"), "[windows]\r\n");
 }
 
 }  // namespace

@@ -44,6 +44,9 @@ TEST(LanguageTest, TheFlagsDecideBetweenTheListAndTheQuestion) {
       {"[LG]\r\nSK=0\r\nCZ=0\r\nEN=0\r\n", {}, "3", "Yes"},
       {"[LG]\r\nSK=2\r\nCZ=0\r\nEN=0\r\n", {}, "3", "Yes"},
       {"[LG]\r\nSK=2\r\nCZ=1\r\n", {}, "2", "Ano"},
+      {"[LG]\r\nSK= 1\r\nCZ=1\r\n", {}, "2", "Ano"},
+      {"[LG]\r\nSK=1\r\nCZ=01\r\nEN=1 \r\n", {}, "1", "Áno"},
+      {"[LG]\r\nSK=\r\nCZ=\r\nEN=\r\n", {}, "3", "Yes"},
       {"[LG]\r\nSK=1\r\nCZ=1\r\n", {"Slovensky", "Česky"}, "", "Áno"},
       {"[LG]\r\nEN=1\r\nCZ=1\r\n", {"English", "Česky"}, "", "Áno"},
       {"[LG]\r\nSK=1\r\nCZ=1\r\nEN=1\r\n", {"English", "Slovensky", "Česky"}, "", "Áno"},
@@ -89,9 +92,9 @@ TEST(LanguageTest, TheListAppliesTheSelectedLanguageOnOkOrEnterOnly) {
   EXPECT_FALSE(form->Panel10->isVisibleTo(&*form));
   EXPECT_TRUE(form->Panel3->isVisibleTo(&*form));
   EXPECT_EQ(form->LangCode, "2");
-  EXPECT_EQ(form->LangFlags[0], "0");
-  EXPECT_EQ(form->LangFlags[1], "1");
-  EXPECT_EQ(form->LangFlags[2], "0");
+  EXPECT_FALSE(form->LangFlags[0]);
+  EXPECT_TRUE(form->LangFlags[1]);
+  EXPECT_FALSE(form->LangFlags[2]);
   EXPECT_EQ(form->Button4->text(), "Ne");
   EXPECT_EQ(form->Label11->pos(), QPoint(30, form->height() - 80));
   EXPECT_TRUE(form->Label11->isVisibleTo(&*form));
@@ -100,7 +103,7 @@ TEST(LanguageTest, TheListAppliesTheSelectedLanguageOnOkOrEnterOnly) {
   form->ListBox1->setCurrentRow(0);  // "English"
   form->Button16->click();
   EXPECT_EQ(form->LangCode, "3");
-  EXPECT_EQ(form->LangFlags[2], "1");
+  EXPECT_TRUE(form->LangFlags[2]);
   EXPECT_EQ(form->Button4->text(), "No");
 }
 

@@ -27,8 +27,8 @@ class LicencePageTest : public ::testing::Test {
     drive_.Put("setup/install.dat", std::string(400, ';'));
     drive_.Put("work/data.cab", data);
     form_.emplace();
-    form_->Mode = "0";
-    form_->SecondLayout = 1;
+    form_->Mode = PackMode::kStored;
+    form_->SecondLayout = true;
     form_->Meno = "data.cab";
     form_->TempDir = "C:\\temp\\";
     form_->StartDir = "C:\\work";

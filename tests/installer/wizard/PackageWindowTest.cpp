@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "../BombPackage.h"
 #include "QtText.h"
 #include "WindowsFiles.h"
 #include "WizardTestSupport.h"
@@ -27,7 +28,7 @@ TEST_P(PackageWindowTest, AnoUnpacksTheLicenceAndEveryFile) {
   std::optional<TForm1> form;
   Start(form);
   ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
-  EXPECT_EQ(form->SecondLayout, secondLayout ? 1 : 0);
+  EXPECT_EQ(form->SecondLayout, secondLayout);
   EXPECT_EQ(form->TempDir, "C:\\temp\\");
   // At the question: the script is out of the package, the packed block not yet.
   EXPECT_EQ(drive.Exists("temp/install.dat"), !secondLayout);
@@ -97,9 +98,11 @@ void Damage(const DamageCase& c) {
   EXPECT_TRUE(Boxes()[0].contains(QString::fromUtf8(c.box))) << Boxes()[0].toStdString();
   EXPECT_EQ(form->Ended(), c.ends);
   if (c.tempFilesDeleted) {
-    for (const char* gone : {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat"})
+    for (const char* gone :
+         {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat", "temp/Licencia.txt"})
       EXPECT_FALSE(drive.Exists(gone)) << gone;
   }
+  EXPECT_FALSE(drive.Exists("Tarvisk")) << "no install directory is made";
   if (!c.ends) {
     EXPECT_TRUE(form->Panel9->isVisibleTo(&*form)) << "the reading panel stays";
     EXPECT_FALSE(form->Panel3->isVisibleTo(&*form));
@@ -136,6 +139,42 @@ TEST(DamagedPackageWindowTest, EachDamageEndsWithItsText) {
        Places("99X7Y"),
        "Installation corrupted!",
        true,
+       true,
+       true},
+      {"trailer whose PackEnd is the largest offset",
+       '1',
+       false,
+       {},
+       Places("0X9223372036854775807Y"),
+       "Installation corrupted!",
+       true,
+       true,
+       true},
+      {"a stored block cut short",
+       '0',
+       false,
+       [](Package& p) { p.packedBlock.pop_back(); },
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a stored data file cut short",
+       '0',
+       true,
+       [](Package& p) { p.packedBlock.pop_back(); },
+       {},
+       slovakFailure,
+       false,
+       true,
+       true},
+      {"a stored block longer than the script says",
+       '0',
+       false,
+       [](Package& p) { p.packedBlock += "more"; },
+       {},
+       slovakFailure,
+       false,
        true,
        true},
       {"a missing block size",
@@ -221,6 +260,31 @@ TEST(DamagedPackageWindowTest, EachDamageEndsWithItsText) {
        false},
   };
   for (const DamageCase& c : cases) Damage(c);
+}
+
+// A bzip2 bomb of a few kilobytes whose script declares 100 bytes: "Áno"
+// ends with the failure text, the temporary files are gone and nothing was
+// installed.
+TEST(DamagedPackageWindowTest, ABombEndsWithTheFailureTextAndInstallsNothing) {
+  const std::string script =
+      "[InstalSub]\r\nMeno=data.cab\r\nMenoTitul=Bravik Tarvisk\r\nPocet=1\r\nDefDir=Tarvisk\\\r\n"
+      "Lic=licencia\r\n\r\n[SuboryProjekt]\r\n0=bomb.bin\r\n\r\n[LG]\r\nSK=1\r\n";
+  const Package bomb = bombtest::BombPackage('2', script, 8u << 20);
+  for (const bool secondLayout : {false, true}) {
+    SCOPED_TRACE(secondLayout ? "second layout" : "first layout");
+    SetupTestDrive drive;
+    ScopedDialogTestMode dialogs;
+    PutPackage(drive, bomb, '2', secondLayout);
+    std::optional<TForm1> form;
+    Start(form);
+    ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
+    form->Button3->click();
+    EXPECT_EQ(Boxes(), QStringList{QStringLiteral("Inštalácia sa nepodarila!")});
+    EXPECT_TRUE(form->Ended());
+    for (const char* gone : {"temp/install.dat", "temp/data.cab.datt", "temp/data.cab.dat"})
+      EXPECT_FALSE(drive.Exists(gone)) << gone;
+    EXPECT_FALSE(drive.Exists("Tarvisk"));
+  }
 }
 
 TEST(DamagedPackageWindowTest, AMenoWithAPathNamesNoFileToDelete) {

@@ -129,7 +129,7 @@ TEST_F(DirectoryPagesTest, DiskGaugesTakeTheirWideFormAndShowOnlyWithTask4) {
     spaces_.Set(cFolder_, {0, 1000});
     form_->ShowDirectoryPage();
     form_->Button5->click();  // the narrow notice first
-    form_->Task4 = task4;
+    form_->Task4 = ScriptFlagOn(task4);
     form_->ShowDiskGauges();
     EXPECT_EQ(Shows(form_->Panel6), std::string(task4) == "1") << task4;
     EXPECT_EQ(form_->Panel6->width(), 100);

@@ -37,8 +37,8 @@ TEST(SetupStartupTest, TheTrailerMarksDecideWhetherSetupGoesOn) {
     drive.Put("setup/setup.exe", c.executable);
     TForm1 form;
     EXPECT_EQ(form.Ended(), c.ends) << c.executable.substr(0, 10);
-    EXPECT_EQ(form.TrailerValid, c.ends ? 0 : 1);
-    EXPECT_EQ(form.Mode, c.mode);
+    EXPECT_EQ(form.TrailerValid, !c.ends);
+    EXPECT_EQ(form.Mode, PackModeOfText(c.mode));
     EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
     EXPECT_FALSE(drive.Exists("temp/install.dat"));
   }
@@ -52,7 +52,7 @@ TEST(SetupStartupTest, AnInstallDatBesideSetupMustHoldFourHundredBytes) {
     drive.Put("setup/install.dat", std::string(static_cast<size_t>(size), ';'));
     TForm1 form;
     EXPECT_EQ(form.Ended(), size < 400) << size;
-    EXPECT_EQ(form.TrailerValid, 0) << "no trailer is read beside an install.dat";
+    EXPECT_FALSE(form.TrailerValid) << "no trailer is read beside an install.dat";
   }
 }
 

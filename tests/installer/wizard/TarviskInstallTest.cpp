@@ -56,8 +56,8 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
     form.Meno = script.ReadString("InstalSub", "Meno", "");
     form.MenoTitul = script.ReadString("InstalSub", "MenoTitul", "").substr(0, 30);
     form.Pocet = script.ReadString("InstalSub", "Pocet", "0");
-    form.Task4 = script.ReadString("InstalSub", "Task4", "");
-    form.Task10 = script.ReadString("InstalSub", "Task10", "");
+    form.Task4 = ScriptFlagOn(script.ReadString("InstalSub", "Task4", ""));
+    form.Task10 = ScriptFlagOn(script.ReadString("InstalSub", "Task10", ""));
     form.ProgramFiles = {
         {std::stoi(script.ReadString("InstalSub", "PF0", "")), script.ReadString("InstalSub", "PFM0", "")}};
     form.PlochaFiles = {
@@ -73,8 +73,8 @@ TEST(TarviskInstallTest, PackageInstallsTarviskWithItsLinksAndLog) {
       {1, "Tarvisk", start + size, start + size + static_cast<int32_t>(program.size()) - 1, ""}};
   form.EntryCount = 2;
   form.TotalSize = form.ZaznamProg.back().AdrKon;
-  form.Mode = "0";
-  form.SecondLayout = 0;
+  form.Mode = PackMode::kStored;
+  form.SecondLayout = false;
   form.TempDir = "C:\\temp\\";
   form.StartDir = "C:\\work";
   form.LangCode = "1";

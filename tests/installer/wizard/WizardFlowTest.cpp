@@ -67,3 +67,47 @@ INSTANTIATE_TEST_SUITE_P(LayoutAndDirectory, WizardFlowTest,
                          });
 
 }  // namespace
+
+namespace {
+
+using namespace wizardtest;
+
+// A fresh machine has no C:\WINDOWS of its own: a package with a file for the
+// Windows directory and one for the system folder installs both there, as on
+// Windows, and the uninstall log lists them.
+class FreshMachineTest : public ::testing::Test {
+ protected:
+  void SetUp() override { SetShellFoldersForTests({{"Programs", "C:\\menu"}, {"Desktop", "C:\\desk"}}); }
+  void TearDown() override { ResetShellFolders(); }
+};
+
+TEST_F(FreshMachineTest, WindowsAndSystemEntriesInstallIntoAFreshDrive) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  for (const char* folder : {"menu", "desk"}) std::filesystem::create_directories(drive.Host(folder));
+  ASSERT_FALSE(drive.Exists("WINDOWS"));
+  PackerInput input;
+  input.script =
+      "[InstalSub]\r\nMeno=data.cab\r\nMenoTitul=Bravik Tarvisk\r\nPocet=1\r\nWSP=1\r\nWRP=1\r\nTMP=0\r\n"
+      "DefDir=Tarvisk\\\r\nTask18=0\r\n\r\n[SuboryProjekt]\r\n0=Tarvisk.exe\r\n1=tarvisk.ini\r\n"
+      "2=tarvisk.dll\r\n\r\n[LG]\r\nEN=1\r\n";
+  input.licence = "licence\r\n";
+  input.files = {"MZ program", "[Tarvisk]\r\n", "MZ library"};
+  input.mode = '2';
+  PutPackage(drive, Pack(input), '2', false);
+  std::optional<TForm1> form;
+  Start(form);
+  ASSERT_FALSE(form->Ended()) << Boxes().join("|").toStdString();
+  form->Button3->click();
+  ASSERT_TRUE(form->Panel4->isVisibleTo(&*form)) << Boxes().join("|").toStdString();
+  form->Button5->click();
+  EXPECT_EQ(Boxes(), QStringList{"Setup completed successfully"});
+  EXPECT_EQ(drive.Get("Tarvisk/Tarvisk.exe"), "MZ program");
+  EXPECT_EQ(drive.Get("WINDOWS/tarvisk.ini"), "[Tarvisk]\r\n");
+  EXPECT_EQ(drive.Get("WINDOWS/system32/tarvisk.dll"), "MZ library");
+  const std::string log = drive.Get("Tarvisk/uninstall.log");
+  EXPECT_NE(log.find("Path1=C:\\WINDOWS\\tarvisk.ini\r\n"), std::string::npos) << log;
+  EXPECT_NE(log.find("Path2=C:\\WINDOWS\\system32\\tarvisk.dll\r\n"), std::string::npos) << log;
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// Writes real LZ12 blocks as seed files for the LZ12 fuzz targets, so their
+// corpus starts from blocks the decoder is built for (literals, copies, runs,
+// control words, stored blocks) rather than from text:
+//   make_lz12_seeds OUTPUT_FOLDER INPUT...
+// Each input is cut into blocks of a few sizes and every block is written in
+// its smallest and its compressed form, one file each.
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Lz12Compressor.h"
+
+namespace {
+
+void Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Data the text fixtures lack: long runs of one byte and short repeats.
+std::vector<std::uint8_t> RunsAndRepeats() {
+  std::vector<std::uint8_t> data;
+  for (int round = 0; round < 4; ++round) {
+    data.insert(data.end(), 16 + round * 1400, static_cast<std::uint8_t>('A' + round));
+    for (int i = 0; i < 40; ++i) data.push_back(static_cast<std::uint8_t>(i % (round + 2)));
+  }
+  return data;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::cerr << "usage: make_lz12_seeds OUTPUT_FOLDER INPUT...\n";
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> inputs = {{"runs", RunsAndRepeats()}};
+  for (int i = 2; i < argc; ++i) {
+    std::ifstream in(argv[i], std::ios::binary);
+    if (!in) {
+      std::cerr << "cannot open " << argv[i] << "\n";
+      return 1;
+    }
+    inputs.emplace_back(std::filesystem::path(argv[i]).filename().string(),
+                        std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
+  }
+  for (const auto& [name, data] : inputs) {
+    for (const std::size_t blockData : {std::size_t{512}, kLz12MaxBlockData}) {
+      const auto blocks = Lz12CompressBlocks(std::span(data), blockData);
+      for (std::size_t n = 0; n < blocks.size() && n < 4; ++n) {
+        const std::string stem = name + "." + std::to_string(blockData) + "." + std::to_string(n);
+        Write(folder / (stem + ".lz12"), blocks[n]);
+        const std::size_t from = n * blockData;
+        const std::size_t size = std::min(blockData, data.size() - from);
+        Write(folder / (stem + ".compressed.lz12"),
+              Lz12CompressBlock(std::span(data).subspan(from, size), Lz12BlockForm::kCompressed));
+      }
+    }
+  }
+  return 0;
+}
