@@ -8,7 +8,7 @@
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QPushButton>
 
@@ -57,7 +57,7 @@ void THladajAdresu::StringGrid1KeyPress(QChar key) {
 void THladajAdresu::PickCompany() {
   const QString name = StringGrid1->Cells(0, StringGrid1->Row());
   if (name.isEmpty()) return;
-  FoundCompany = ReadAddressBookEntry(TIniFile(Form1->DataFilePath(datafiles::kAdresar)), ToCp1250(name));
+  FoundCompany = ReadAddressBookEntry(TIniFile(Shared()->DataFilePath(datafiles::kAdresar)), ToCp1250(name));
   FoundCompanyPending = 1;
   Form5->ShowModal();
 }

@@ -4,7 +4,7 @@
 #include "Edit.h"
 #include "WindowFont.h"
 #include "addressbook/HladajAdresu.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include "addressbook/HladajAdresu.h"
 #include "addressbook/Unit9.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit28.h"
 #include "small/Unit7.h"
 
@@ -190,7 +190,7 @@ void TForm5::SaveEntry() {
     Form7->Show();
     return;
   }
-  TIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+  TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
   try {
     WriteAddressBookEntry(ini, CompanyOnForm());
   } catch (...) {
@@ -209,7 +209,7 @@ void TForm5::SaveEntry() {
 }
 
 void TForm5::CountEntries() {
-  const TIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+  const TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
   Label15->setText(QStringLiteral("Počet záznamov v adresári : ") +
                    QString::number(CountAddressBookEntries(ini)));
   Label15->adjustSize();

@@ -7,7 +7,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "reports/Unit36.h"
 
 #include <QToolButton>
@@ -70,13 +70,13 @@ void TForm9::ClearGrid() {
 
 void TForm9::LoadSections() {
   CompanyNames.Clear();
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
   ini.ReadSections(CompanyNames);
 }
 
 void TForm9::FillGrid() {
   namespace a = datafiles::adresar;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
   const int count = CompanyNames.Count();
   StringGrid1->SetRowCount(AddressListRowCount(count));
   for (int i = 0; i < count; ++i) {
@@ -102,7 +102,7 @@ void TForm9::PickCompany() {
   const QString name = StringGrid1->Cells(0, StringGrid1->Row());
   if (name.isEmpty()) return;
   {
-    TCachedIniFile ini(Form1->DataFilePath(datafiles::kAdresar));
+    TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
     ListSelectedCompany = ReadAddressBookEntry(ini, ToCp1250(name));
   }
   ListCompanyEditPending = 1;

@@ -10,13 +10,11 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
-#include <QAction>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 
 TForm39* Form39 = nullptr;
 
@@ -50,18 +48,15 @@ void TForm39::OpenBackup() {
     Close();
     return;
   }
-  Form1->DataFolder = FolderText(DirectoryListBox1->Directory());
-  Form1->LoadProfile();
-  Form1->LoadPrintFont();
+  Shared()->DataFolder = FolderText(DirectoryListBox1->Directory());
+  Shared()->LoadProfile();
+  Shared()->LoadPrintFont();
   const std::string comment =
       TIniFile(backupfiles::FileInDirectory(directory, datafiles::kZaldat))
           .ReadString(datafiles::zaldat::kData, datafiles::zaldat::kInf, datafiles::zaldat::kDefaultInf);
-  Form1->ToolButton6->setToolTip(QStringLiteral("Otvorené: ") + ToQString(comment) +
-                                 QStringLiteral("\r\nKliknutím na tlačítko vyskočíte z módu\r\n"
-                                                "na prezeranie záloh do aktuálnej verzie..."));
-  Form1->ToolButton6->setVisible(true);
-  Form1->Zatvorizlohu1->setEnabled(true);
-  Form1->Obnovizozlohy1->setEnabled(false);
+  Shared()->ShowBackupOpen(QStringLiteral("Otvorené: ") + ToQString(comment) +
+                           QStringLiteral("\r\nKliknutím na tlačítko vyskočíte z módu\r\n"
+                                          "na prezeranie záloh do aktuálnej verzie..."));
   ShowMessage(QStringLiteral("Záloha je otvorená"));
   Close();
 }

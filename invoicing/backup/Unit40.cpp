@@ -8,7 +8,7 @@
 #include "DriveComboBox.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QFile>
 #include <QFrame>
@@ -93,9 +93,9 @@ void TForm40::RestoreBackup() {
   } else {
     // A failure throws to the error box: every data file is as it was and
     // the window stays open with its panel.
-    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Form1->DataFolder).toStdString());
-    Form1->LoadProfile();
-    Form1->LoadPrintFont();
+    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared()->DataFolder).toStdString());
+    Shared()->LoadProfile();
+    Shared()->LoadPrintFont();
     ShowMessage(QStringLiteral("Záloha bola obnovená!"));
   }
   Panel1->hide();

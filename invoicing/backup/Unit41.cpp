@@ -1,10 +1,13 @@
 #include "backup/Unit41.h"
 
 #include "Application.h"
+#include "BackupFiles.h"
 #include "ControlFactory.h"
+#include "DialogService.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
+#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -41,7 +44,10 @@ TForm41::TForm41(QWidget* owner) : TFormBase(owner) {
   CenterOnScreen();
 }
 
-void TForm41::Button1Click() { Form1->ClearInvoiceDatabases(); }
+void TForm41::Button1Click() {
+  backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared()->HomeDataFolder).toStdString());
+  ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
+}
 
 void TForm41::FormShow() {
   Button2->setFocus();

@@ -1,7 +1,7 @@
 // Asks before emptying the received- and issued-invoice files of the home
-// data folder ("Vymazať" runs TForm1::ClearInvoiceDatabases and the window
-// stays open; "Zrušiť" closes it). No title-bar buttons. Each showing puts
-// the focus on "Zrušiť", so an Enter right after the window opens closes
+// data folder ("Vymazať" empties them, also while a backup is open, and the
+// window stays open; "Zrušiť" closes it). No title-bar buttons. Each showing
+// puts the focus on "Zrušiť", so an Enter right after the window opens closes
 // it and empties nothing. Created at start-up, shown modally, lives for the
 // whole run. GUI thread only.
 #pragma once

@@ -1,9 +1,10 @@
-// The bank table of TForm42, written by the main window each time it is
-// shown. The texts stand as the bank list has them, the trailing and double
-// blanks included; the last two rows are not in code order.
-#include "StringGrid.h"
+// The bank table of TForm42, which the main window writes each time it is
+// shown (TForm1::FillBankTable). The texts stand as the bank list has them,
+// the trailing and double blanks included; the last two rows are not in code
+// order.
 #include "bank/Unit42.h"
-#include "main/Unit1.h"
+
+#include "StringGrid.h"
 
 #include <iterator>
 
@@ -39,8 +40,7 @@ const char* const kBankTable[][5] = {
 
 }  // namespace
 
-void TForm1::FillBankTable() {
-  TStringGrid& grid = *Form42->StringGrid1;
+void WriteBankTable(TStringGrid& grid) {
   for (int row = 0; row < static_cast<int>(std::size(kBankTable)); ++row)
     for (int col = 0; col < 5; ++col) grid.SetCells(col, row, QString::fromUtf8(kBankTable[row][col]));
 }

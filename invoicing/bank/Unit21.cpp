@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -27,7 +27,7 @@ namespace u = datafiles::ucty;
 // The edit of each account value; row i shows row i of u::kAccountFields.
 constexpr TEdit* TFaktUcty::*kEdits[] = {&TFaktUcty::Edit1, &TFaktUcty::Edit2, &TFaktUcty::Edit3,
                                          &TFaktUcty::Edit4, &TFaktUcty::Edit5, &TFaktUcty::Edit6};
-constexpr const auto& kAccountFields = u::kAccountFields<TForm1>;
+constexpr const auto& kAccountFields = u::kAccountFields<SharedRecord>;
 static_assert(std::size(kEdits) == kAccountFields.size());
 
 }  // namespace
@@ -86,7 +86,7 @@ bool TFaktUcty::eventFilter(QObject* watched, QEvent* event) {
 
 void TFaktUcty::ShowHeldAccounts() {
   for (size_t i = 0; i < kAccountFields.size(); ++i)
-    (this->*kEdits[i])->SetProgramText(Form1->*kAccountFields[i].value);
+    (this->*kEdits[i])->SetProgramText(Shared()->*kAccountFields[i].value);
 }
 
 void TFaktUcty::FormPaint(QPainter& canvas) {
@@ -96,11 +96,11 @@ void TFaktUcty::FormPaint(QPainter& canvas) {
 
 void TFaktUcty::SaveAccounts() {
   {
-    TIniFile ini(Form1->DataFilePath(datafiles::kUcty));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kUcty));
     for (size_t i = 0; i < kAccountFields.size(); ++i)
       ini.WriteString(u::kUcet, kAccountFields[i].key, ToCp1250((this->*kEdits[i])->text()));
   }
   for (size_t i = 0; i < kAccountFields.size(); ++i)
-    Form1->*kAccountFields[i].value = (this->*kEdits[i])->text();
+    Shared()->*kAccountFields[i].value = (this->*kEdits[i])->text();
   ShowMessage(QStringLiteral("Účty boli nastavené..."));
 }

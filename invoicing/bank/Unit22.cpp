@@ -5,7 +5,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -44,7 +44,7 @@ TUctyPrehlad::TUctyPrehlad(QWidget* owner) : TFormBase(owner) {
 }
 
 void TUctyPrehlad::FormActivate() {
-  const TForm1& m = *Form1;
+  const SharedRecord& m = *Shared();
   const QString cells[4][2] = {{QStringLiteral("Banka"), QStringLiteral("Číslo účtu")},
                                {m.banka1, m.ucet1},
                                {m.banka2, m.ucet2},

@@ -31,3 +31,6 @@ class TForm42 : public TFormBase {
 
 // Created at start-up, lives until the program ends.
 extern TForm42* Form42;
+
+// Writes the banks and their codes into grid, the header row first.
+void WriteBankTable(TStringGrid& grid);

@@ -21,7 +21,6 @@
 #include <QToolButton>
 
 TForm3* Form3 = nullptr;
-int ErrorBoxCode = 0;
 
 namespace {
 

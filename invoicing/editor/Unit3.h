@@ -166,10 +166,6 @@ class TForm3 : public TFormBase {
 // modal showing), null otherwise.
 extern TForm3* Form3;
 
-// Selects the message of the error window TForm7; whoever sets it shows
-// TForm7 right after, and TForm7 sets it back to 0.
-extern int ErrorBoxCode;
-
 // Recalculates the open editor (Form3): rebuilds InvoiceItems and the totals
 // and copies the header into the main window's CurrentInvoice fields. Returns
 // 0, or 1 when the message for a bad row could not be shown.

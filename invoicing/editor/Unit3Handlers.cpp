@@ -20,7 +20,7 @@
 #include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
 #include "lists/Unit16.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "print/Unit14.h"
 #include "print/Unit18.h"
 #include "recording/Unit13.h"
@@ -55,10 +55,10 @@ QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control)
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
-  if (!Form1) return;
-  Form1->InvoiceNumber = f.Edit1->text();
+  if (!Shared()) return;
+  Shared()->InvoiceNumber = f.Edit1->text();
   for (const editor::HeaderControl& control : editor::kHeaderControls)
-    Form1->CurrentInvoice().*control.value = HeaderControlText(f, control);
+    Shared()->CurrentInvoice().*control.value = HeaderControlText(f, control);
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -172,17 +172,17 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
 void TForm3::InitNewInvoice() {
   ComboBox2->setCurrentIndex(0);
   ComboBox3->setCurrentIndex(0);
-  if (Form1) {
-    Form1->LoadProfile();
-    Edit1->SetProgramText(Form1->NextInvoiceNumber);
+  if (Shared()) {
+    Shared()->LoadProfile();
+    Edit1->SetProgramText(Shared()->NextInvoiceNumber);
   }
   for (const editor::HeaderControl& control : editor::kHeaderControls) {
     if (control.value == &Header::DatumVystavenia)
       (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
     // The supplier values a new document takes from the trader profile.
     for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
-      if (Form1 && profile.value == control.value)
-        (this->*control.edit)->SetProgramText(Form1->*control.value);
+      if (Shared() && profile.value == control.value)
+        (this->*control.edit)->SetProgramText(Shared()->*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
@@ -191,7 +191,7 @@ void TForm3::InitNewInvoice() {
   Button7->setVisible(true);
   // Chosen from code: ComboBox1Change does not run, so Button7 stays visible
   // for a new pro-forma until the user changes the kind.
-  const QString firstBox = Form1 ? Form1->FirstBox : QString();
+  const QString firstBox = Shared() ? Shared()->FirstBox : QString();
   int kind = 0;
   if (firstBox == QLatin1String("F")) kind = 1;
   if (firstBox == QLatin1String("D")) kind = 2;
@@ -212,11 +212,11 @@ void TForm3::ClearItems() {
 }
 
 void TForm3::CheckDuplicateNumber() {
-  if (!Form1 || !Form16) return;
+  if (!Shared() || !Form16) return;
   const std::string number = ToCp1250(Edit1->text());
   Form16->LoadSections();
   const TStringList& numbers = Form16->InvoiceNumbers;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& name = numbers[i];

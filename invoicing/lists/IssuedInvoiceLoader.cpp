@@ -6,7 +6,7 @@
 #include "QtText.h"
 #include "ShowOnDemand.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 namespace {
 
@@ -30,7 +30,7 @@ void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredValues& value
 bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& record, bool& pending) {
   record.SectionName = number;
   if (number.isEmpty()) return false;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   FillRecord(record, issued::ReadForEditing(ini, ToCp1250(number)));
   pending = true;
   return true;

@@ -8,7 +8,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "reports/Unit34.h"
 
 #include <QFrame>

@@ -11,7 +11,7 @@
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit17.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -39,7 +39,7 @@ class FlagScope {
 }  // namespace
 
 void TForm17::LoadSections() {
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   LoadSections(ini);
 }
 
@@ -58,7 +58,7 @@ void TForm17::ReloadList() {
   do {
     reloadAfterFill_ = false;
     // One load serves the numbers and the values.
-    TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+    TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
     LoadSections(ini);
     FillGrid(ini);
   } while (reloadAfterFill_);
@@ -72,7 +72,7 @@ void TForm17::RepaintWhileFilling() {
 }
 
 void TForm17::FillGrid() {
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   FillGrid(ini);
 }
 
@@ -157,6 +157,6 @@ void TForm17::AskDelete() {
 
 void TForm17::DeleteSelected() {
   if (numberToDelete_.empty()) return;
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   ini.EraseSection(numberToDelete_);
 }

@@ -6,7 +6,7 @@
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit27.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

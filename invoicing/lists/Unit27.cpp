@@ -12,7 +12,7 @@
 #include "lists/ListWindowParts.h"
 #include "lists/Unit16.h"
 #include "lists/Unit26.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -48,7 +48,7 @@ void TVyhFakt::FillGrid() {
   ClearRowsFrom(*StringGrid1, 1);
   if (!Form16 || !VyhladajFakturu) return;
   Form16->LoadSections();
-  TCachedIniFile ini(Form1->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   const std::string wanted = cp1250::UpperCase(ToCp1250(VyhladajFakturu->SearchText));
   // An empty text would occur in every name: it finds nothing.
   if (wanted.empty()) return;

@@ -1,10 +1,7 @@
 #include "main/Unit1.h"
 
 #include "Application.h"
-#include "BackupFiles.h"
 #include "DataFiles.h"
-#include "DialogService.h"
-#include "FormBackground.h"
 #include "FormatSettings.h"
 #include "IniFile.h"
 #include "QtText.h"
@@ -94,12 +91,6 @@ void TForm1::LoadBackground(const QString& programFolder) {
 }
 
 void TForm1::FreeBackground() { BackgroundBitmap.reset(); }
-
-std::string TForm1::HostPath(const QString& folder, const char* fileName) {
-  return QFile::encodeName(folder).toStdString() + fileName;
-}
-
-std::string TForm1::DataFilePath(const char* fileName) const { return HostPath(DataFolder, fileName); }
 
 void TForm1::BuildMenu() {
   MainMenu1 = new QMenuBar(this);
@@ -300,11 +291,15 @@ void TForm1::LoadPrintFont() {
   PrintFont->setFamily(Form37->FontDialog1->objectName());
 }
 
+void TForm1::FillBankTable() { WriteBankTable(*Form42->StringGrid1); }
+
 void TForm1::ShowBackupWindow() { Form38->ShowModal(); }
 
-void TForm1::ClearInvoiceDatabases() {
-  backupfiles::ClearInvoiceFiles(QFile::encodeName(HomeDataFolder).toStdString());
-  ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
+void TForm1::ShowBackupOpen(const QString& hint) {
+  ToolButton6->setToolTip(hint);
+  ToolButton6->setVisible(true);
+  Zatvorizlohu1->setEnabled(true);
+  Obnovizozlohy1->setEnabled(false);
 }
 
 // ---- menu ----
@@ -348,12 +343,3 @@ void TForm1::ToolButton4Click() { Tvojet1Click(); }
 void TForm1::ToolButton3Click() { Pridajnovadresu1Click(); }
 void TForm1::ToolButton5Click() { Vetkyzaznamy1Click(); }
 void TForm1::ToolButton6Click() { Zatvorizlohu1Click(); }
-
-// ---- background painting for every window ----
-void PaintFormBackground(QPainter& canvas) {
-  if (Form1 && Form1->BackgroundBitmap) PaintTiledBackground(canvas, *Form1->BackgroundBitmap);
-}
-
-void SetBackgroundBrush(QWidget& groupBox) {
-  if (Form1 && Form1->BackgroundBitmap) ApplyBackgroundBrush(groupBox, *Form1->BackgroundBitmap);
-}

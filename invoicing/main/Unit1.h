@@ -1,24 +1,18 @@
 // The main window of Tarvisk: menu and tool bar that reach every other
-// window, and the fields all windows share (the document being worked on,
-// the trader profile, invoice texts, numbering, VAT rate texts, bank
-// accounts, data folders, print font, background picture).
+// window. It owns the record the windows share (SharedRecord: the document
+// being worked on, the trader profile, invoice texts, numbering, VAT rate
+// texts, bank accounts, data folders, print font, background picture) by
+// being it, so Form1->DodavatelMeno is the shared field.
 //
 // One instance, Form1, created first at start-up; closing it ends the
-// program. The shared fields are read and written directly by the other
-// windows. Texts are QString; DataFilePath gives a data file's path in the
-// current data folder for the INI classes. GUI thread only.
+// program. The other windows reach the shared fields through Shared()
+// (main/SharedRecord.h), not through this header. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-#include "IssuedInvoiceFields.h"
+#include "main/SharedRecord.h"
 
-#include <QFont>
-#include <QPixmap>
 #include <QString>
-
-#include <cstdint>
-#include <memory>
-#include <string>
 
 class QAction;
 class QFrame;
@@ -26,10 +20,7 @@ class QMenu;
 class QMenuBar;
 class QToolButton;
 
-// The CurrentInvoice header fields (OdberatelDruhFaktury to DatumZdanPln)
-// are the members of the IssuedInvoiceHeader base, so the table of an issued
-// document's values reaches them as it reaches any other header record.
-class TForm1 : public TFormBase, public IssuedInvoiceHeader<QString> {
+class TForm1 : public TFormBase, public SharedRecord {
   Q_OBJECT
 
  public:
@@ -38,47 +29,13 @@ class TForm1 : public TFormBase, public IssuedInvoiceHeader<QString> {
   explicit TForm1(const QString& programFolder = {});
   ~TForm1() override;
 
-  // The header of the document being worked on.
-  IssuedInvoiceHeader<QString>& CurrentInvoice() { return *this; }
-  const IssuedInvoiceHeader<QString>& CurrentInvoice() const { return *this; }
-
-  // ---- shared fields, in declaration order ----
-  QString InvoiceNumber;
-  QString NextInvoiceNumber;
-  QString Cislovanie;
-  QString FirstBox;
-  // OdberatelDruhFaktury to DatumZdanPln: the base IssuedInvoiceHeader.
-  QString HlavText;
-  QString PatText;
-  QString banka1;
-  QString ucet1;
-  QString banka2;
-  QString ucet2;
-  QString banka3;
-  QString ucet3;
-  QString DPH1;
-  QString DPH2;
-  QString DPH3;
-  // Null before start-up loads it and after the main window closed.
-  std::unique_ptr<QPixmap> BackgroundBitmap;
-  // The font object of Form37->FontDialog1 itself, not a copy; null until
-  // the first LoadPrintFont.
-  QFont* PrintFont = nullptr;
-  std::uint8_t PrintFontChosen = 0;
-  QString DataFolder;
-  QString HomeDataFolder;
-
-  // ---- operations used by other windows ----
-  void LoadProfile();
-  void LoadPrintFont();
+  // ---- operations ----
+  void LoadProfile() override;
+  void LoadPrintFont() override;
   void FillBankTable();
   void ShowBackupWindow();
-  // Empties the received- and issued-invoice files of the home data folder,
-  // also while a backup is open; nothing else changes.
-  void ClearInvoiceDatabases();
-  // Host path of a data file in the current data folder (or in folder).
-  std::string DataFilePath(const char* fileName) const;
-  static std::string HostPath(const QString& folder, const char* fileName);
+  void ShowBackupOpen(const QString& hint) override;
+  QWidget* MainWindow() override { return this; }
 
   // ---- menu, tool bar ----
   QMenuBar* MainMenu1;
@@ -164,9 +121,3 @@ class TForm1 : public TFormBase, public IssuedInvoiceHeader<QString> {
 };
 
 extern TForm1* Form1;
-
-// Tiles the background picture over (0, 0)-(800, 600) of a window's canvas;
-// the paint handlers of the windows call it.
-void PaintFormBackground(QPainter& canvas);
-// Gives a group box the background picture as its brush.
-void SetBackgroundBrush(QWidget& groupBox);

@@ -7,7 +7,7 @@
 #include "ReportLayout.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QLabel>
 
@@ -30,9 +30,9 @@ TForm14::TForm14(QWidget* owner) : TFormBase(owner) {
 TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
 void TForm14::FillFromInvoice() {
-  if (!Form1 || !Form3) return;
+  if (!Shared() || !Form3) return;
   // Step 1: the title follows the print font's face; size and bold stay.
-  if (const QFont* printFont = Form1->PrintFont) {
+  if (const QFont* printFont = Shared()->PrintFont) {
     QuickRep1->SetFontName(printFont->family());
     for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
   }
@@ -42,7 +42,7 @@ void TForm14::FillFromInvoice() {
 }
 
 void TForm14::FillHeader() {
-  const TForm1& m = *Form1;
+  const SharedRecord& m = *Shared();
   const struct {
     int label;
     QString text;
@@ -100,13 +100,13 @@ void TForm14::FillTotals() {
   QRLabel(93).SetCaption(editor.Label11->text());
   // The caption names the rate the document carries, not always 19 %.
   QRLabel(90).SetCaption(ToQString(VatCaptionText(InvoiceItems)));
-  const QFont* printFont = Form1->PrintFont;
+  const QFont* printFont = Shared()->PrintFont;
   // Steps 5 and 6: these four labels take a copy of the whole print font.
   if (printFont)
     for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
   QRLabel(94).SetCaption(editor.Label16->text());
-  QRLabel(37).SetCaption(Form1->HlavText);
-  QRLabel(102).SetCaption(Form1->PatText);
+  QRLabel(37).SetCaption(Shared()->HlavText);
+  QRLabel(102).SetCaption(Shared()->PatText);
 }
 
 void TForm14::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

@@ -5,7 +5,7 @@
 #include "QuickReport.h"
 #include "WindowFont.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "print/Unit6.h"
 
 #include <QGroupBox>

@@ -6,7 +6,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "print/Unit18.h"
 
 TForm6* Form6 = nullptr;
@@ -31,8 +31,8 @@ TForm6::TForm6(QWidget* owner) : TFormBase(owner) {
 TQRLabel& TForm6::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
 void TForm6::FillReceipt() {
-  if (!Form1 || !Form3) return;
-  const TForm1& m = *Form1;
+  if (!Shared() || !Form3) return;
+  const SharedRecord& m = *Shared();
   if (const QFont* printFont = m.PrintFont) {
     // The whole font only once the user chose one in this run.
     if (m.PrintFontChosen == 1) QuickRep1->SetFont(*printFont);

@@ -9,9 +9,8 @@
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
-#include "editor/Unit3.h"
 #include "lists/ListWindowParts.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit29.h"
 #include "received/Unit31.h"
 #include "small/Unit7.h"
@@ -165,7 +164,7 @@ void TPrijNovejFakt::SaveInvoice() {
   received::ReceivedInvoice values;
   values[kKindField] = ToCp1250(ComboBox1->currentText());
   for (const ValueEdit& value : kValueEdits) values[value.field] = ToCp1250((this->*value.edit)->Text());
-  received::SaveReceivedInvoice(Form1->DataFilePath(datafiles::kPrijateFakt), edited, values);
+  received::SaveReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), edited, values);
 
   ShowMessage(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."));
   ClearEdits();

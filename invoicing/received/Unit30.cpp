@@ -5,7 +5,7 @@
 #include "ShowOnDemand.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit31.h"
 
 #include <QGroupBox>

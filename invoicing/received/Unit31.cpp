@@ -9,7 +9,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit28.h"
 #include "received/Unit30.h"
 
@@ -59,14 +59,14 @@ void TVyhPrijFakt::ClearGrid() {
 void TVyhPrijFakt::LoadSections() {
   if (!SectionNames) SectionNames = std::make_unique<TStringList>();
   SectionNames->Clear();
-  TCachedIniFile file(Form1->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
   file.ReadSections(*SectionNames);
 }
 
 void TVyhPrijFakt::FillGrid() {
   received::ReceivedSearchRows hits;
   {
-    TCachedIniFile file(Form1->DataFilePath(datafiles::kPrijateFakt));
+    TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
     hits = received::SearchReceivedInvoices(file, SectionNames ? *SectionNames : TStringList(),
                                             ToCp1250(VyhlPrij->Edit1->Text()));
   }
@@ -90,7 +90,7 @@ void TVyhPrijFakt::ReloadList() {
 bool TVyhPrijFakt::LoadSelected() {
   const int row = StringGrid1->Row();
   if (ListBox1.Count() == 0 || row < 1 || row > ListBox1.Count()) return false;
-  TCachedIniFile file(Form1->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
   FoundReceived = received::ReadReceivedInvoice(file, ListBox1[row - 1]);
   return true;
 }

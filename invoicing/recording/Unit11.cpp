@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "recording/Unit13.h"
 
 #include <QGroupBox>

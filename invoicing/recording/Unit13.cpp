@@ -10,7 +10,7 @@
 #include "WindowFont.h"
 #include "editor/Unit3.h"
 #include "lists/Unit17.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "recording/Unit11.h"
 
 #include <QGroupBox>
@@ -65,7 +65,7 @@ QString TForm13::OverwriteWarningText() {
 }
 
 void TForm13::Evidencia() {
-  SetShownText(*Label2, Form1->InvoiceNumber);
+  SetShownText(*Label2, Shared()->InvoiceNumber);
   const Currency total = Form3 ? Form3->TotalWithVat : Currency();
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(total)) + QStringLiteral(" Sk s DPH ]"));
   WarnWhenOtherKindIsReplaced();
@@ -74,11 +74,11 @@ void TForm13::Evidencia() {
 void TForm13::WarnWhenOtherKindIsReplaced() {
   if (!Label5->text().isEmpty()) return;
   try {
-    TCachedIniFile issued(Form1->DataFilePath(datafiles::kVydaneFakt));
-    const std::string number = ToCp1250(Form1->InvoiceNumber);
+    TCachedIniFile issued(Shared()->DataFilePath(datafiles::kVydaneFakt));
+    const std::string number = ToCp1250(Shared()->InvoiceNumber);
     if (!issued.SectionExists(number)) return;
     const std::string storedKind = issued.ReadString(number, datafiles::issued::kOdberatelDruhFaktury, "");
-    if (storedKind != ToCp1250(Form1->OdberatelDruhFaktury)) Label5->setText(OverwriteWarningText());
+    if (storedKind != ToCp1250(Shared()->OdberatelDruhFaktury)) Label5->setText(OverwriteWarningText());
   } catch (const std::exception&) {
     // An unreadable file is reported by the recording itself.
   }
@@ -86,9 +86,9 @@ void TForm13::WarnWhenOtherKindIsReplaced() {
 
 IssuedInvoiceDocument TForm13::CurrentDocument() {
   IssuedInvoiceDocument document;
-  document.Number = ToCp1250(Form1->InvoiceNumber);
+  document.Number = ToCp1250(Shared()->InvoiceNumber);
   document.Header = datafiles::issued::ConvertHeader<std::string>(
-      Form1->CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
+      Shared()->CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
   document.Items = InvoiceItems;
   if (Form3) {
     document.TotalWithVat = Form3->TotalWithVat;
@@ -100,8 +100,8 @@ IssuedInvoiceDocument TForm13::CurrentDocument() {
 }
 
 void TForm13::RecordInvoice() {
-  RecordIssuedInvoice(CurrentDocument(), Form1->DataFilePath(datafiles::kVydaneFakt),
-                      Form1->DataFilePath(datafiles::kNastavSys));
+  RecordIssuedInvoice(CurrentDocument(), Shared()->DataFilePath(datafiles::kVydaneFakt),
+                      Shared()->DataFilePath(datafiles::kNastavSys));
   // The list of all issued documents is shown anew at its next opening.
   if (Form17) Form17->Close();
 }

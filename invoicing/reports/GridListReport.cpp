@@ -3,7 +3,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "StringGrid.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 namespace {
 
@@ -35,8 +35,8 @@ GridReportBands BuildGridReportLayout(TQuickRep& report, std::span<const GridRep
 
 void GridReportNeedData(TQuickRep& report, const TStringGrid* grid, std::span<const GridReportColumn> columns,
                         int& rowCounter, bool& moreData) {
-  if (Form1 && Form1->PrintFont) {
-    const QString face = Form1->PrintFont->family();
+  if (Shared() && Shared()->PrintFont) {
+    const QString face = Shared()->PrintFont->family();
     report.SetFontName(face);
     for (const GridReportColumn& column : columns) Label(report, column.labelName).SetFontName(face);
   }

@@ -3,7 +3,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "lists/Unit17.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "reports/GridListReport.h"
 
 TForm34* Form34 = nullptr;

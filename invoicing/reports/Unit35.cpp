@@ -2,7 +2,7 @@
 
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 #include "received/Unit29.h"
 #include "reports/GridListReport.h"
 

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -27,7 +27,7 @@ namespace {
 
 // The edit of each invoice text; row i shows row i of ns::kInvoiceTexts.
 constexpr TEdit* TNastavFakt::*kTextEdits[] = {&TNastavFakt::Edit1, &TNastavFakt::Edit2};
-constexpr const auto& kTextFields = ns::kInvoiceTexts<TForm1>;
+constexpr const auto& kTextFields = ns::kInvoiceTexts<SharedRecord>;
 static_assert(std::size(kTextEdits) == kTextFields.size());
 
 }  // namespace
@@ -131,7 +131,7 @@ void TNastavFakt::PutBack(const Choice& choice) {
 
 void TNastavFakt::RefillTexts() {
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    (this->*kTextEdits[i])->SetText(Form1->*kTextFields[i].value);
+    (this->*kTextEdits[i])->SetText(Shared()->*kTextFields[i].value);
 }
 
 void TNastavFakt::SetEditingEnabled(bool enabled) {
@@ -145,15 +145,15 @@ void TNastavFakt::FormShow() {
   kept_ = CurrentChoice();
   RefillTexts();
   const bool numbering = CheckBox1->isChecked();
-  TIniFile(Form1->DataFilePath(datafiles::kNastavSys))
+  TIniFile(Shared()->DataFilePath(datafiles::kNastavSys))
       .WriteString(ns::kCislovanie, ns::kCislo, numbering ? ns::kNumberingOn : ns::kNumberingOff);
-  Form1->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
+  Shared()->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
 }
 
 void TNastavFakt::ApplySettings() {
   SetEditingEnabled(false);
   try {
-    TIniFile ini(Form1->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
     for (size_t i = 0; i < kTextFields.size(); ++i)
       ini.WriteString(kTextFields[i].section, kTextFields[i].key, ToCp1250((this->*kTextEdits[i])->Text()));
     ini.WriteString(ns::kCislovanie, ns::kCislo,
@@ -164,7 +164,7 @@ void TNastavFakt::ApplySettings() {
                                                    : nullptr;
     if (kind) {
       ini.WriteString(ns::kFirst, ns::kFirstBox, kind);
-      Form1->FirstBox = QString::fromLatin1(kind);
+      Shared()->FirstBox = QString::fromLatin1(kind);
     }
   } catch (const std::exception& error) {
     // The window has no title-bar buttons: leaving its controls disabled
@@ -174,7 +174,7 @@ void TNastavFakt::ApplySettings() {
     return;
   }
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    Form1->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
+    Shared()->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
   kept_ = CurrentChoice();
   Panel1->show();
   Panel1->raise();

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -29,7 +29,7 @@ struct RateRow {
 };
 constexpr RateRow kRates[] = {
     {&TSadzbyDPH::Edit1, "Edit1"}, {&TSadzbyDPH::Edit2, "Edit2"}, {&TSadzbyDPH::Edit3, "Edit3"}};
-constexpr const auto& kRateFields = ns::kVatRates<TForm1>;
+constexpr const auto& kRateFields = ns::kVatRates<SharedRecord>;
 static_assert(std::size(kRates) == kRateFields.size());
 
 }  // namespace
@@ -61,18 +61,18 @@ TSadzbyDPH::TSadzbyDPH(QWidget* owner) : TFormBase(owner) {
 
 void TSadzbyDPH::ShowRates() {
   for (size_t i = 0; i < kRateFields.size(); ++i)
-    if (!(Form1->*kRateFields[i].value).isEmpty())
-      (this->*kRates[i].edit)->SetText(Form1->*kRateFields[i].value);
+    if (!(Shared()->*kRateFields[i].value).isEmpty())
+      (this->*kRates[i].edit)->SetText(Shared()->*kRateFields[i].value);
 }
 
 void TSadzbyDPH::SaveRates() {
   {
-    TIniFile ini(Form1->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
     for (size_t i = 0; i < kRateFields.size(); ++i)
       ini.WriteString(kRateFields[i].section, kRateFields[i].key, ToCp1250((this->*kRates[i].edit)->Text()));
   }
   for (size_t i = 0; i < kRateFields.size(); ++i)
-    Form1->*kRateFields[i].value = (this->*kRates[i].edit)->Text();
+    Shared()->*kRateFields[i].value = (this->*kRates[i].edit)->Text();
 }
 
 void TSadzbyDPH::Button1Click() {

@@ -2,7 +2,7 @@
 
 #include "CalcEdit.h"
 #include "WindowFont.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 TForm12* Form12 = nullptr;
 

@@ -3,8 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "WindowFont.h"
-#include "editor/Unit3.h"
-#include "main/Unit1.h"
+#include "main/SharedRecord.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,6 +13,7 @@
 #include <iterator>
 
 TForm7* Form7 = nullptr;
+int ErrorBoxCode = 0;
 
 namespace {
 

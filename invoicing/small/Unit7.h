@@ -1,11 +1,10 @@
 // The error box: shows one of five fixed messages, chosen by ErrorBoxCode
 // each time a caller shows the window, and sets the code back to 0.
 //
-// Callers set ErrorBoxCode (declared with the invoice editor, editor/Unit3.h)
-// and then show the box through Form7->ShowModal() or Form7->Show(). The
-// message is chosen when a caller shows the window (also when it is open
-// already), not when the user merely switches back to it, so an open box
-// keeps its text. Form7 is created at start-up and lives for the whole run.
+// Callers set ErrorBoxCode and then show the box through Form7->ShowModal()
+// or Form7->Show(). The message is chosen when a caller shows the window
+// (also when it is open already), not when the user merely switches back to
+// it, so an open box keeps its text. Form7 is created at start-up and lives for the whole run.
 // GUI thread only.
 #pragma once
 
@@ -40,3 +39,7 @@ class TForm7 : public TFormBase {
 };
 
 extern TForm7* Form7;
+
+// Selects the message of the error window; whoever sets it shows TForm7 right
+// after, and TForm7 sets it back to 0.
+extern int ErrorBoxCode;
