@@ -20,6 +20,8 @@
 #include <QString>
 #include <QTableView>
 
+#include <span>
+
 class StringGridCells;
 
 class TStringGrid : public QTableView {
@@ -35,6 +37,9 @@ class TStringGrid : public QTableView {
 
   QString Cells(int col, int row) const;
   void SetCells(int col, int row, const QString& text);
+  // SetCells(first + k, row, texts[k]) for every k, asking for one repaint
+  // for them all: a list fills a row at a time.
+  void SetRowCells(int row, int first, std::span<const QString> texts);
 
   int Row() const;
   void SetRow(int row);
