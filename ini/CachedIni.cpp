@@ -1,7 +1,9 @@
 #include "CachedIni.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
+#include <memory>
 
 #include "Cp1250.h"
 #include "IniText.h"
@@ -148,8 +150,7 @@ void TCachedIniFile::RemoveDuplicateSections() {
 
 // ---- section search ----
 
-int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::string& key,
-                                      TSectionLines*& lines, bool createMissing) {
+bool TCachedIniFile::SeekSection(const std::string& section) {
   const int count = sections_.Count();
   bool found = false;
   if (count > 0) {
@@ -161,7 +162,12 @@ int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::str
       SectionCursor = SectionCursor + 1 == count ? 0 : SectionCursor + 1;
     }
   }
-  if (!found) {
+  return found;
+}
+
+int TCachedIniFile::FindSectionAndKey(const std::string& section, const std::string& key,
+                                      TSectionLines*& lines, bool createMissing) {
+  if (!SeekSection(section)) {
     lines = nullptr;
     if (createMissing) {
       SectionCursor = sections_.AddSection(section, std::make_unique<TSectionLines>());
@@ -180,6 +186,22 @@ std::string TCachedIniFile::ReadString(const std::string& section, const std::st
   TSectionLines* lines;
   const int i = FindSectionAndKey(section, key, lines, false);
   return i < 0 ? def : std::string((*lines)[i].substr(key.size() + 1));
+}
+
+void TCachedIniFile::ReadValues(const std::string& section, const TKeyList& keys, std::string_view def,
+                                std::span<std::string_view> values) {
+  std::fill(values.begin(), values.end(), def);
+  if (!SeekSection(section)) return;
+  // A missing key keeps def; the flags live on the stack for a handful of keys.
+  constexpr size_t kOnStack = 16;
+  bool onStack[kOnStack];
+  std::unique_ptr<bool[]> onHeap;
+  bool* found = onStack;
+  if (keys.Count() > kOnStack) {
+    onHeap = std::make_unique<bool[]>(keys.Count());
+    found = onHeap.get();
+  }
+  sections_.SectionItems(SectionCursor)->FindValues(keys, values, std::span<bool>(found, keys.Count()));
 }
 
 std::string TCachedIniFile::ReadDataString(const std::string& section, const std::string& key,

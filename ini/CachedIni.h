@@ -24,7 +24,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "FileSystem.h"
 #include "FormatSettings.h"
@@ -75,6 +77,13 @@ class TCachedIniFile {
   // of the key's first line in it, or -1.
   int FindSectionAndKey(const std::string& section, const std::string& key, TSectionLines*& lines,
                         bool createMissing);
+  // ReadString of several keys of one section at once: the section is found
+  // once and its lines are walked once. values[k] views what
+  // ReadString(section, keys[k], def) returns (def itself for a missing key
+  // or section); the views stay valid until the content changes. values has
+  // one item per key.
+  void ReadValues(const std::string& section, const TKeyList& keys, std::string_view def,
+                  std::span<std::string_view> values);
 
   // The virtual operations, in the order of the original class's slots.
   virtual void LoadFromFile(const std::string& fileName);
@@ -111,6 +120,9 @@ class TCachedIniFile {
   virtual void WriteTime(const std::string& section, const std::string& key, TDateTime value);
 
  private:
+  // Moves SectionCursor to the section named section, searching from it on
+  // and wrapping; false (cursor moved around once) when there is none.
+  bool SeekSection(const std::string& section);
   // Applies the load options to an entry line; false when it is to be dropped.
   bool ApplyLineOptions(std::string& line) const;
   // Adds the sections of text (already cut at a Ctrl-Z) as loading does.

@@ -1,7 +1,9 @@
 #include "SectionList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <numeric>
+#include <stdexcept>
 
 #include "Cp1250.h"
 #include "IniText.h"
@@ -44,7 +46,27 @@ bool IsWrittenLayout(std::string_view body) {
 constexpr size_t kIndexedBytes = 16 * 1024;
 constexpr size_t kIndexedLines = 256;
 
+// The most keys a TKeyList holds (one bit each).
+constexpr size_t kMaxListedKeys = 64;
+
 }  // namespace
+
+// ---- TKeyList ----
+
+TKeyList::TKeyList(std::span<const std::string_view> names) : names_(names.begin(), names.end()) {
+  if (names_.size() > kMaxListedKeys) throw std::length_error("TKeyList: more than 64 keys");
+  for (size_t k = 0; k < names_.size(); ++k) {
+    const std::string_view name = names_[k];
+    const uint64_t bit = uint64_t{1} << k;
+    if (name.find('\r') != std::string_view::npos) holdingCr_ |= bit;
+    if (name.find('=') != std::string_view::npos) continue;
+    const std::string_view first = name.empty() ? std::string_view("=") : name.substr(0, 1);
+    for (int c = 0; c < 256; ++c) {
+      const char byte = static_cast<char>(c);
+      if (cp1250::SameText(std::string_view(&byte, 1), first)) startingWith_[c] |= bit;
+    }
+  }
+}
 
 // ---- TSectionLines ----
 
@@ -140,6 +162,54 @@ int TSectionLines::IndexOfName(std::string_view name) const {
   });
   if (!found) count_ = index;
   return found ? index : -1;
+}
+
+void TSectionLines::FindValues(const TKeyList& keys, std::span<std::string_view> values,
+                               std::span<bool> found) const {
+  std::fill(found.begin(), found.end(), false);
+  const size_t count = keys.Count();
+  // A large section searches its index, key by key.
+  if (index_ || WantsIndex()) {
+    for (size_t k = 0; k < count; ++k) {
+      const int i = IndexOfName(keys[k]);
+      if (i < 0) continue;
+      values[k] = (*this)[i].substr(keys[k].size() + 1);
+      found[k] = true;
+    }
+    return;
+  }
+  // The keys still sought, one bit each.
+  uint64_t open = count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1;
+  if (text_) open &= ~keys.holdingCr_;
+  // Matches the bytes from a line's start (up to its end or beyond) against
+  // the keys still sought that start with its first byte; returns whether
+  // none is left.
+  const auto take = [&](std::string_view from) {
+    if (from.empty()) return false;
+    for (uint64_t m = open & keys.startingWith_[static_cast<unsigned char>(from[0])]; m != 0; m &= m - 1) {
+      const auto k = static_cast<size_t>(__builtin_ctzll(m));
+      const std::string_view name = keys[k];
+      const size_t n = name.size();
+      if (from.size() > n && from[n] == '=' && cp1250::SameText(from.substr(0, n), name)) {
+        const std::string_view value = from.substr(n + 1);
+        // An owned line is the whole line; a loaded one ends at its CR.
+        values[k] = text_ ? value.substr(0, value.find('\r')) : value;
+        found[k] = true;
+        open &= ~(uint64_t{1} << k);
+      }
+    }
+    return open == 0;
+  };
+  if (open == 0) return;
+  if (!text_) {
+    for (const std::string& line : owned_)
+      if (take(line)) return;
+    return;
+  }
+  // A key without CR that matches the bytes from a line's start lies wholly
+  // in that line; its value runs to the line's CR.
+  const std::string_view body = Body();
+  ForEachLineStart(body, [&](size_t start) { return take(body.substr(start)); });
 }
 
 bool TSectionLines::WantsIndex() const {

@@ -17,8 +17,10 @@
 // Used by the thread that owns the engine object.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +30,27 @@
 #include "StringList.h"
 
 class TextWriter;
+
+// Keys read together from many sections, prepared once: their names and, per
+// byte, which of them a line starting with that byte may hold, so a walk over
+// a section's lines looks at most lines with a single table load. At most 64
+// keys (std::length_error beyond).
+class TKeyList {
+ public:
+  explicit TKeyList(std::span<const std::string_view> names);
+  size_t Count() const { return names_.size(); }
+  std::string_view operator[](size_t k) const { return names_[k]; }
+
+ private:
+  friend class TSectionLines;
+  std::vector<std::string> names_;
+  // Bit k is set under the bytes keys[k] starts with in either cp1250 letter
+  // case (under "=" for an empty key); a key holding "=" matches no line and
+  // is under none.
+  uint64_t startingWith_[256] = {};
+  // The keys holding a CR, which match no loaded line.
+  uint64_t holdingCr_ = 0;
+};
 
 class TSectionLines {
  public:
@@ -44,6 +67,12 @@ class TSectionLines {
   // Index of the first line whose text before its first "=" equals name,
   // ignoring cp1250 letter case, or -1. Lines without "=" never match.
   int IndexOfName(std::string_view name) const;
+  // For each keys[k], the value (the text after the "=") of the line
+  // IndexOfName(keys[k]) finds, found in one walk over the lines instead of
+  // one per key; found[k] says whether there is one, values[k] is left alone
+  // when not. The views stay valid until the section or the list changes.
+  // values and found have one item per key.
+  void FindValues(const TKeyList& keys, std::span<std::string_view> values, std::span<bool> found) const;
 
   void Add(std::string line);
   void SetLine(int i, std::string line);

@@ -18,6 +18,7 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -81,29 +82,32 @@ void TForm17::FillGrid(TCachedIniFile& ini) {
   FlagScope filling(filling_);
   Label5->clear();
   Label6->clear();
-  const std::string missing = datafiles::kMissingValue;
+  const std::string_view missing = datafiles::kMissingValue;
   const int count = InvoiceNumbers.Count();
   listrules::GroupTotals totals(listrules::kIssuedTotalsErrorText);
   bool conversionReported = false;
   lastRepaint_ = QDateTime::currentMSecsSinceEpoch();
   StringGrid1->SetRowCount(std::max(count + 1 + kEmptyRowsBelow, 11));
+  // The keys a row shows, read from each document in one walk over its lines.
+  enum { kTotal, kKind, kWithoutVat, kVat, kIssued, kDue, kTaxable, kCustomer, kKeyCount };
+  static constexpr std::string_view names[kKeyCount] = {
+      issued::kSpoluZaFakt,     issued::kOdberatelDruhFaktury, issued::kBezDPH,       issued::kDPH,
+      issued::kDatumVystavenia, issued::kDatumPlatnosti,       issued::kDatumZdanPln, issued::kOdberatelMeno};
+  static const TKeyList keys(names);
+  std::string_view values[kKeyCount];
   for (int i = 0; i < count; ++i) {
     const std::string& number = InvoiceNumbers[i];
     const int row = i + 1;
-    const std::string total = ini.ReadString(number, issued::kSpoluZaFakt, missing);
-    const std::string letter =
-        listrules::FullKindLetter(ini.ReadString(number, issued::kOdberatelDruhFaktury, missing));
-    const std::string withoutVat = ini.ReadString(number, issued::kBezDPH, missing);
-    const std::string vat = ini.ReadString(number, issued::kDPH, missing);
-    const std::string cells[] = {letter,
-                                 number,
-                                 ini.ReadString(number, issued::kDatumVystavenia, missing),
-                                 ini.ReadString(number, issued::kDatumPlatnosti, missing),
-                                 ini.ReadString(number, issued::kDatumZdanPln, missing),
-                                 ini.ReadString(number, issued::kOdberatelMeno, missing),
-                                 withoutVat,
-                                 vat};
-    for (int col = 0; col < 8; ++col) StringGrid1->SetCells(col, row, ToQString(cells[col]));
+    ini.ReadValues(number, keys, missing, values);
+    const std::string total(values[kTotal]);
+    const std::string letter = listrules::FullKindLetter(std::string(values[kKind]));
+    const std::string withoutVat(values[kWithoutVat]);
+    const std::string vat(values[kVat]);
+    const QString cells[] = {ToQString(letter),           ToQString(number),
+                             ToQString(values[kIssued]),  ToQString(values[kDue]),
+                             ToQString(values[kTaxable]), ToQString(values[kCustomer]),
+                             ToQString(withoutVat),       ToQString(vat)};
+    StringGrid1->SetRowCells(row, 0, cells);
     RepaintWhileFilling();
 
     // A row whose BezDPH or DPH is no amount keeps column 8 empty; the
@@ -116,8 +120,8 @@ void TForm17::FillGrid(TCachedIniFile& ini) {
       conversionReported = true;
     }
     totals.Add(listrules::GroupOfLetter(letter), total);
-    StringGrid1->SetCells(8, row, rowSum);
-    StringGrid1->SetCells(9, row, ToQString(listrules::AmountColumnText(total)));
+    const QString sums[] = {rowSum, ToQString(listrules::AmountColumnText(total))};
+    StringGrid1->SetRowCells(row, 8, sums);
   }
   ClearRowsFrom(*StringGrid1, count + 1);
   totals.Finish();

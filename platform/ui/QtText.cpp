@@ -5,11 +5,13 @@
 #include <QList>
 
 QString ToQString(std::string_view cp1250Text) {
-  QString result;
-  result.reserve(static_cast<qsizetype>(cp1250Text.size()));
+  QString result(static_cast<qsizetype>(cp1250Text.size()), Qt::Uninitialized);
+  QChar* out = result.data();
   for (char c : cp1250Text) {
-    // Every cp1250 code point lies in the Basic Multilingual Plane.
-    result.append(QChar(static_cast<char16_t>(cp1250::ToCodePoint(static_cast<unsigned char>(c)))));
+    const auto byte = static_cast<unsigned char>(c);
+    // cp1250 holds ASCII as it is; every other code point lies in the Basic
+    // Multilingual Plane.
+    *out++ = QChar(static_cast<char16_t>(byte < 0x80 ? byte : cp1250::ToCodePoint(byte)));
   }
   return result;
 }

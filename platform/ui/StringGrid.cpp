@@ -69,6 +69,27 @@ QString TStringGrid::ShownCellText(int col, int row) const {
   return FittingText(Cells(col, row), fontMetrics(), textRect.width());
 }
 
+void TStringGrid::SetRowCells(int row, int first, std::span<const QString> texts) {
+  if (row < 0 || row >= RowCount()) return;
+  bool changed = false;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    const int col = first + static_cast<int>(k);
+    if (col < 0 || col >= ColCount()) continue;
+    if (row == 0) {
+      cells_->SetHeader(col, texts[k]);
+      continue;
+    }
+    if (!cells_->SetCell(col, row - 1, texts[k])) continue;
+    changed = true;
+    if (editTriggers() != QAbstractItemView::NoEditTriggers) {
+      const QModelIndex index = cells_->index(row - 1, col);
+      emit cells_->dataChanged(index, index);
+    }
+  }
+  // As SetCells: a read-only grid repaints once for any number of changes.
+  if (changed && editTriggers() == QAbstractItemView::NoEditTriggers) viewport()->update();
+}
+
 void TStringGrid::setCurrentCell(int row, int col) {
   if (row < 0 || row >= rowCount() || col < 0 || col >= ColCount()) return;
   setCurrentIndex(cells_->index(row, col));

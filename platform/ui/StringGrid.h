@@ -24,6 +24,8 @@
 #include <QString>
 #include <QTableView>
 
+#include <span>
+
 class StringGridCells;
 
 class TStringGrid : public QTableView {
@@ -41,6 +43,9 @@ class TStringGrid : public QTableView {
   void SetCells(int col, int row, const QString& text);
   // What a cell below the header draws of its text at the column's width.
   QString ShownCellText(int col, int row) const;
+  // SetCells(first + k, row, texts[k]) for every k, asking for one repaint
+  // for them all: a list fills a row at a time.
+  void SetRowCells(int row, int first, std::span<const QString> texts);
 
   int Row() const;
   void SetRow(int row);

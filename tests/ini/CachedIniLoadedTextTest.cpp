@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "IniTestSupport.h"
@@ -55,6 +56,63 @@ TEST_F(LoadedTextTest, LinesReadInAnyOrderAreTheSameLines) {
   ini.WriteString("T", "x\r", "8");
   EXPECT_EQ(ini.ReadString("T", "x\r", "none"), "8");
   EXPECT_EQ(ini.ReadString("T", "x", ""), "9");
+}
+
+// Several keys read in one walk give what ReadString gives key by key: the
+// first of a repeated key, keys in another cp1250 letter case, a missing key,
+// keys holding "=" or a CR, a key asked twice; in a loaded section, in one
+// changed since (a value holding a CR) and in one large enough for an index.
+TEST_F(LoadedTextTest, ValuesReadInOneWalkAreTheValuesReadKeyByKey) {
+  std::string large = "[L]\r\n";
+  for (int k = 0; k < 2000; ++k)
+    large += "kluc" + std::to_string(k) + "=hodnota " + std::to_string(k) + "\r\n";
+  large +=
+      "\xC8"
+      "ASTKA=1\r\n\xE8"
+      "astka=2\r\n";
+  mem_.files[kFile] =
+      "[S]\r\nb=1\r\n\xC8\xEDslo=7\r\nb=2\r\nplain\r\nc\n=3\r\nempty=\r\n\xE8"
+      "astka=12,50\r\nlast=x=y\r\n\r\n"
+      "[T]\r\nx=9\r\n\r\n" +
+      large;
+  const std::vector<std::string> names = {"B",
+                                          "\xE8\xCDSLO",
+                                          "missing",
+                                          "c\n",
+                                          "empty",
+                                          "\xC8"
+                                          "ASTKA",
+                                          "LAST",
+                                          "b",
+                                          "plain",
+                                          "b=1",
+                                          "x\r",
+                                          "",
+                                          "kluc0",
+                                          "kluc1999",
+                                          "x",
+                                          "kluc7",
+                                          "b"};
+  const std::vector<std::string_view> views(names.begin(), names.end());
+  const TKeyList keys(views);
+  TCachedIniFile ini(kFile);
+  const auto check = [&](const std::string& section) {
+    std::vector<std::string_view> values(keys.Count());
+    ini.ReadValues(section, keys, "none", values);
+    for (size_t k = 0; k < keys.Count(); ++k)
+      EXPECT_EQ(values[k], ini.ReadString(section, names[k], "none")) << section << ": " << names[k];
+  };
+  for (const char* section : {"S", "s", "T", "L", "missing"}) check(section);
+  // Sections changed since their load: their lines are the engine's own.
+  ini.WriteString("S", "x\r", "8");
+  ini.WriteString("T", "new", "value\rwith a CR");
+  ini.WriteString("L", "kluc5", "changed");
+  for (const char* section : {"S", "T", "L"}) check(section);
+  std::vector<std::string_view> values(2);
+  const std::string_view two[] = {"x\r", "new"};
+  ini.ReadValues("T", TKeyList(two), "none", values);
+  EXPECT_EQ(values[0], "none");
+  EXPECT_EQ(values[1], "value\rwith a CR");
 }
 
 // The line ends are searched in blocks of sixteen bytes (where SSE2 is used)
