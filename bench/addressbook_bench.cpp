@@ -5,8 +5,6 @@
 // and parses the file as an opening after a change of the address book does;
 // the pause before the run lets the new file age as it would between a save
 // and the next opening.
-#include <benchmark/benchmark.h>
-
 #include "DataFiles.h"
 #include "DialogService.h"
 #include "FileSystem.h"
@@ -17,6 +15,8 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <string>

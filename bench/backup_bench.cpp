@@ -3,19 +3,18 @@
 // same six files with plain buffered I/O (std::fopen / fread / fwrite).
 // Backup copies line by line into fresh files; restore line-copies all six
 // into temporaries, syncs them and renames them over the data files.
-#include <benchmark/benchmark.h>
+#include "BackupFiles.h"
+#include "DataFiles.h"
+#include "FileSystem.h"
+#include "IssuedInvoiceFields.h"
 
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
-
-#include "BackupFiles.h"
-#include "DataFiles.h"
-#include "FileSystem.h"
-#include "IssuedInvoiceFields.h"
 
 namespace {
 

@@ -3,8 +3,6 @@
 // as the user sees them on opening the window, beside the two INI engine
 // loads the activation makes (the section list and the fill each open the
 // file). The fill's own cost is the first figure less the second.
-#include <benchmark/benchmark.h>
-
 #include "Application.h"
 #include "CachedIni.h"
 #include "DataFiles.h"
@@ -14,6 +12,8 @@
 #include "main/Startup.h"
 
 #include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
 
 #include <fstream>
 #include <memory>

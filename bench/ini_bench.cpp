@@ -12,8 +12,11 @@
 // Peak memory is the getrusage peak of a fresh process that runs one
 // workload once (this program run again with --peak=WORKLOAD), as a ratio to
 // the file size; those rows run first, while this process is still small.
-#include <benchmark/benchmark.h>
+#include "CachedIni.h"
+#include "DataFiles.h"
+#include "InvoiceFileGenerator.h"
 
+#include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -31,10 +34,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "CachedIni.h"
-#include "DataFiles.h"
-#include "InvoiceFileGenerator.h"
 
 namespace {
 

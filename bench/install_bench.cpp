@@ -13,23 +13,6 @@
 //                 file written safely, as the log is.
 // "ratio" is install_s / decode_s; "copy_over_plain" is copy_step_s over
 // plain_copy_s, whose goal is at most 1.2.
-#include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <QApplication>
-
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <optional>
-#include <string>
-#include <vector>
-
 #include "DialogService.h"
 #include "DriveMap.h"
 #include "FileSystem.h"
@@ -40,6 +23,22 @@
 #include "Stream.h"
 #include "WindowsFiles.h"
 #include "install_unpaker.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 

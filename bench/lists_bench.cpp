@@ -10,8 +10,6 @@
 // list window shown, filled and painted. Its figure is the child's own
 // measurement, not the process start.
 // The document count can be set with LISTS_BENCH_DOCUMENTS.
-#include <benchmark/benchmark.h>
-
 #include "Application.h"
 #include "CachedIni.h"
 #include "DialogService.h"
@@ -32,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <cstdio>

@@ -5,8 +5,6 @@
 // Each benchmark runs on the plain folder (argument 0) and on the one with
 // the long text (argument 1); the difference is the long text's cost. A
 // window is opened as the user meets it: activated (filled) and painted.
-#include <benchmark/benchmark.h>
-
 #include "DialogService.h"
 #include "FileSystem.h"
 #include "FormBase.h"
@@ -23,6 +21,7 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+#include <benchmark/benchmark.h>
 #include <malloc.h>
 
 #include <array>

@@ -3,6 +3,9 @@
 // text (the licence texts under /usr/share/common-licenses, setup's packages
 // start with a licence), an executable (/usr/bin/cmake, else this program),
 // and zeros. Blocks are made by the compressor of tools/ before timing.
+#include "Lz12.h"
+#include "Lz12Compressor.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,9 +15,6 @@
 #include <iterator>
 #include <map>
 #include <vector>
-
-#include "Lz12.h"
-#include "Lz12Compressor.h"
 
 namespace {
 

@@ -6,8 +6,10 @@
 // The "ratio" counter is the stream's wall time over the tool's, "cpu_ratio"
 // the same for processor time (steadier on a busy machine); the goal is at
 // most 1.10.
-#include <benchmark/benchmark.h>
+#include "PlugArc.h"
+#include "PlugArcStream.h"
 
+#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
@@ -21,9 +23,6 @@
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "PlugArc.h"
-#include "PlugArcStream.h"
 
 namespace {
 

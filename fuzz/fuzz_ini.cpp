@@ -2,12 +2,12 @@
 // by the input, and the write, on a memory file system. Besides the sanitizers
 // it checks that what the engine writes is already in its own layout, followed
 // by what the input held from its first Ctrl-Z on.
+#include "CachedIni.h"
+#include "MemoryFileSystem.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include "CachedIni.h"
-#include "MemoryFileSystem.h"
 
 namespace {
 

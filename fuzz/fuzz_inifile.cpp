@@ -3,15 +3,15 @@
 // into a listed section. Besides the sanitizers it checks that the written
 // value reads back through both the class and the INI engine, and that the
 // file keeps every byte before the changed line.
-#include <cstdint>
-#include <cstdlib>
-#include <map>
-#include <string>
-
 #include "CachedIni.h"
 #include "FileSystem.h"
 #include "IniFile.h"
 #include "StringList.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace {
 

@@ -2,13 +2,13 @@
 // the sanitizers it checks what the reader promises whenever it succeeds: one
 // entry per file of Pocet + WSP + WRP, the title cut to 30 characters, and
 // TotalSize the last entry's end.
-#include <cstdint>
-#include <cstdlib>
-#include <string>
-
 #include "CachedIni.h"
 #include "InstallScript.h"
 #include "MemoryFileSystem.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
 
 namespace {
 void Check(bool condition) {

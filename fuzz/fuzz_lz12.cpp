@@ -2,15 +2,15 @@
 // size callers provide, so AddressSanitizer sees any write past it; the result
 // is compared with the plain byte-by-byte decoder: the same bytes for a
 // well-formed block, an ELz12CorruptBlock for a corrupt one.
+#include "Lz12.h"
+#include "Lz12Reference.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include "Lz12.h"
-#include "Lz12Reference.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size > 0xFFFF) return 0;

@@ -1,15 +1,15 @@
 // Compresses arbitrary data with the LZ12 compressor of tools/ and decodes the
 // block again: it must fit setup's input buffer and give back the data. The
 // first byte chooses the smallest form or the compressed form.
+#include "Lz12.h"
+#include "Lz12Compressor.h"
+
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
-
-#include "Lz12.h"
-#include "Lz12Compressor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size < 1 || size - 1 > kLz12MaxBlockData) return 0;

@@ -7,15 +7,6 @@
 // trailer. The script is extracted, read, the block copied and unpacked on a
 // temporary drive C:. Any error must be an exception; an unpack that
 // succeeds must give exactly TotalSize bytes.
-#include <unistd.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
-#include <string>
-
 #include "CachedIni.h"
 #include "DriveMap.h"
 #include "InstallScript.h"
@@ -25,6 +16,15 @@
 #include "TempFiles.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
 
 namespace {
 

@@ -2,14 +2,14 @@
 // PlugArc stream. The first two bytes pick the reader's piece size and how
 // many bytes the source hands out per read; the outcome must not depend on
 // them: the same decoded bytes, or the same bzip2 error, as a plain decode.
+#include "BZipStream.h"
+#include "PlugArc.h"
+#include "PlugArcStream.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-
-#include "BZipStream.h"
-#include "PlugArc.h"
-#include "PlugArcStream.h"
 
 namespace {
 

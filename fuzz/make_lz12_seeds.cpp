@@ -4,6 +4,8 @@
 //   make_lz12_seeds OUTPUT_FOLDER INPUT...
 // Each input is cut into blocks of a few sizes and every block is written in
 // its smallest and its compressed form, one file each.
+#include "Lz12Compressor.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
@@ -13,8 +15,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-#include "Lz12Compressor.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include "CachedIni.h"
 
+#include "Cp1250.h"
+#include "IniText.h"
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
 #include <memory>
-
-#include "Cp1250.h"
-#include "IniText.h"
 
 namespace {
 

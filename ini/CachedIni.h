@@ -21,18 +21,18 @@
 // objects on one file do not see each other, and the last write wins.
 #pragma once
 
+#include "FileSystem.h"
+#include "FormatSettings.h"
+#include "SectionList.h"
+#include "Stream.h"
+#include "StringList.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "FileSystem.h"
-#include "FormatSettings.h"
-#include "SectionList.h"
-#include "Stream.h"
-#include "StringList.h"
 
 class TCachedIniFile {
  public:

@@ -1,7 +1,6 @@
 // The typed reads and writes (stored as text through the string operations)
 // and the transfer of the whole content to and from a string list.
 #include "CachedIni.h"
-
 #include "IniText.h"
 
 namespace {

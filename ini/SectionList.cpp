@@ -1,12 +1,12 @@
 #include "SectionList.h"
 
+#include "Cp1250.h"
+#include "IniText.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <numeric>
 #include <stdexcept>
-
-#include "Cp1250.h"
-#include "IniText.h"
 
 namespace {
 

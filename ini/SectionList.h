@@ -17,6 +17,10 @@
 // Used by the thread that owns the engine object.
 #pragma once
 
+#include "FileBytes.h"
+#include "SectionKeyIndex.h"
+#include "StringList.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,10 +28,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "FileBytes.h"
-#include "SectionKeyIndex.h"
-#include "StringList.h"
 
 class TextWriter;
 

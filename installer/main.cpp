@@ -1,13 +1,13 @@
 // setup: starts the compression modules, creates its one window and runs
 // until the window closes. A start-up check in the window's creation that
 // ends the installer leaves the window unshown.
-#include <QString>
-
 #include "Application.h"
 #include "DialogService.h"
 #include "Lz12.h"
 #include "PlugArc.h"
 #include "install_unpaker.h"
+
+#include <QString>
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);

@@ -1,8 +1,8 @@
 #include "DiskSpaceCheck.h"
 
-#include <cmath>
-
 #include "FormatSettings.h"
+
+#include <cmath>
 
 int64_t SpaceDemand(const std::string& task18, int64_t payloadSize, bool addPayload) {
   const int64_t millions = StrToInt(task18);

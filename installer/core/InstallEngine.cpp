@@ -1,10 +1,10 @@
 #include "InstallEngine.h"
 
-#include <cmath>
-
 #include "ShellFolders.h"
 #include "ShellLink.h"
 #include "UninstallLog.h"
+
+#include <cmath>
 
 namespace {
 

@@ -15,15 +15,15 @@
 // installer's thread.
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <stdexcept>
-#include <string>
-
 #include "FormatSettings.h"
 #include "InstallHost.h"
 #include "InstallPaths.h"
 #include "SetupState.h"
+
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
 
 class UninstallLog;
 

@@ -9,11 +9,11 @@
 // Both are used on the installer's one thread.
 #pragma once
 
+#include "Stream.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "Stream.h"
 
 class InstallHost {
  public:

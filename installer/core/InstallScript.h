@@ -6,11 +6,11 @@
 // each file name. GUI thread.
 #pragma once
 
+#include "SetupState.h"
+
 #include <functional>
 #include <stdexcept>
 #include <string>
-
-#include "SetupState.h"
 
 class TCachedIniFile;
 

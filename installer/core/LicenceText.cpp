@@ -1,11 +1,11 @@
 #include "LicenceText.h"
 
-#include <algorithm>
-
 #include "InstallPaths.h"
 #include "Stream.h"
 #include "TempFiles.h"
 #include "WindowsFiles.h"
+
+#include <algorithm>
 
 std::string CopyLicenceText(SetupState& state, const std::function<void()>& pump) {
   using Mode = FileSystem::StreamMode;

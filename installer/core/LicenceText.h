@@ -5,10 +5,10 @@
 // among them a data file that ends before the licence text does. GUI thread.
 #pragma once
 
+#include "SetupState.h"
+
 #include <functional>
 #include <string>
-
-#include "SetupState.h"
 
 // Makes StartDir current, copies the licence text (AdrZac of entry 0 minus 1
 // bytes; none without entries) from the unpacked data file of the mode and

@@ -1,8 +1,8 @@
 #include "Package.h"
 
-#include <charconv>
-
 #include "Stream.h"
+
+#include <charconv>
 
 namespace {
 

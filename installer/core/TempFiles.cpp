@@ -1,12 +1,12 @@
 #include "TempFiles.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "Package.h"
 #include "Stream.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 using Mode = FileSystem::StreamMode;

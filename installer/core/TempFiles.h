@@ -6,10 +6,10 @@
 // EConvertError) for the window's handlers. GUI thread.
 #pragma once
 
+#include "SetupState.h"
+
 #include <functional>
 #include <string>
-
-#include "SetupState.h"
 
 class TStream;
 

@@ -11,11 +11,11 @@
 // One object per install, on the installer's thread.
 #pragma once
 
-#include <optional>
-#include <string>
-
 #include "CachedIni.h"
 #include "FormatSettings.h"
+
+#include <optional>
+#include <string>
 
 class UninstallLog {
  public:

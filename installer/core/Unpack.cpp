@@ -1,8 +1,5 @@
 #include "Unpack.h"
 
-#include <string>
-#include <vector>
-
 #include "CachedIni.h"
 #include "FormatSettings.h"
 #include "InstallPaths.h"
@@ -11,6 +8,9 @@
 #include "Stream.h"
 #include "TempFiles.h"
 #include "WindowsFiles.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 

@@ -9,11 +9,11 @@
 // module decodes on its own worker inside the PlugArc stream.
 #pragma once
 
+#include "SetupState.h"
+
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
-
-#include "SetupState.h"
 
 // A packed block that cannot be decoded into the payload the script names.
 class EUnpackError : public std::runtime_error {

@@ -1,12 +1,12 @@
 #include "WindowsInstallHost.h"
 
-#include <algorithm>
-#include <filesystem>
-#include <limits>
-
 #include "DriveMap.h"
 #include "Stream.h"
 #include "WindowsFiles.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <limits>
 
 std::string WindowsInstallHost::WindowsDirectory() { return win::GetWindowsDirectory(); }
 

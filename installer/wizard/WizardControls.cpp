@@ -1,13 +1,5 @@
 // TForm1's controls: the panels of the wizard pages with their content, at
 // their design sizes. Their places on the window are set when a page is shown.
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-#include <QPushButton>
-
 #include "Application.h"
 #include "Controls.h"
 #include "DirectoryListBox.h"
@@ -18,6 +10,14 @@
 #include "WindowsDrives.h"
 #include "WindowsFiles.h"
 #include "install_unpaker.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 

@@ -2,13 +2,13 @@
 // the window), the question's (Image5), the notice's (Image4), the reading
 // panel's (Image7) and the two pictures under the disk gauges (Image2: the
 // disk, Image3: the files going onto it).
+#include "install_unpaker.h"
+
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-
-#include "install_unpaker.h"
 
 namespace {
 

@@ -5,11 +5,6 @@
 // map; the list keeps its directory current (see ConnectHandlers), so "the
 // drive of the current directory" the checks measure is the drive the files
 // go to.
-#include <QGroupBox>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-
 #include "Controls.h"
 #include "DirectoryListBox.h"
 #include "DiskSpaceCheck.h"
@@ -20,6 +15,11 @@
 #include "WindowsDrives.h"
 #include "WindowsFiles.h"
 #include "install_unpaker.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 
 namespace {
 

@@ -4,12 +4,6 @@
 // routine runs under one handler: success ends with MsgDone, any failure with
 // the failure text of the language, and both delete the temporary files and
 // close the window.
-#include <QLabel>
-#include <QPlainTextEdit>
-#include <QProgressBar>
-
-#include <chrono>
-
 #include "Controls.h"
 #include "Gauge.h"
 #include "InstallEngine.h"
@@ -19,6 +13,12 @@
 #include "WindowsFiles.h"
 #include "WindowsInstallHost.h"
 #include "install_unpaker.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+
+#include <chrono>
 
 namespace {
 

@@ -1,11 +1,5 @@
 // TForm1: the language choice, the texts of the three languages and the
 // first pages (language list, question, licence).
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
-
 #include "CachedIni.h"
 #include "Controls.h"
 #include "Edit.h"
@@ -14,6 +8,12 @@
 #include "TempFiles.h"
 #include "WindowsFiles.h"
 #include "install_unpaker.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
 
 namespace {
 

@@ -1,17 +1,6 @@
 // TForm1: construction, ending the installer, start-up and the temporary files.
 #include "install_unpaker.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QFrame>
-#include <QGuiApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QListWidget>
-#include <QMetaObject>
-#include <QProgressBar>
-#include <QScreen>
-
 #include "Application.h"
 #include "CachedIni.h"
 #include "Controls.h"
@@ -24,6 +13,17 @@
 #include "Unpack.h"
 #include "WindowFont.h"
 #include "WindowsFiles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMetaObject>
+#include <QProgressBar>
+#include <QScreen>
 
 TForm1* Form1 = nullptr;
 

@@ -11,13 +11,13 @@
 // GUI thread only.
 #pragma once
 
+#include "FormBase.h"
+#include "SetupState.h"
+
 #include <QString>
 
 #include <functional>
 #include <string>
-
-#include "FormBase.h"
-#include "SetupState.h"
 
 class QFrame;
 class QGroupBox;

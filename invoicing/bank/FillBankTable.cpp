@@ -2,9 +2,8 @@
 // shown (TForm1::FillBankTable). The texts stand as the bank list has them,
 // the trailing and double blanks included; the last two rows are not in code
 // order.
-#include "bank/Unit42.h"
-
 #include "StringGrid.h"
+#include "bank/Unit42.h"
 
 #include <iterator>
 

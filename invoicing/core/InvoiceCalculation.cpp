@@ -1,10 +1,10 @@
 #include "InvoiceCalculation.h"
 
-#include <cstdlib>
-
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "FormatSettings.h"
+
+#include <cstdlib>
 
 InvoiceItemArray InvoiceItems{};
 

@@ -10,11 +10,11 @@
 // it runs on the user-interface thread.
 #pragma once
 
+#include "Currency.h"
+
 #include <array>
 #include <functional>
 #include <string>
-
-#include "Currency.h"
 
 struct InvoiceItem {
   std::string Kod;      // item code, at most 6 characters

@@ -1,8 +1,6 @@
 // The invoice editor's behaviour: showing in new and edit mode, the
 // recalculation over the grid, the character count of the text column, the
 // checks of the document buttons and the warning for a number already recorded.
-#include "editor/Unit3.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
@@ -19,6 +17,7 @@
 #include "bank/Unit22.h"
 #include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
+#include "editor/Unit3.h"
 #include "lists/Unit16.h"
 #include "main/SharedRecord.h"
 #include "print/Unit14.h"

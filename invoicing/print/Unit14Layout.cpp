@@ -1,10 +1,9 @@
 // The invoice report's layout: A4, margins 10 mm, Arial 10 pt, an empty page
 // header and footer and one detail band holding the whole document.
 // Positions in mm from the detail band's top-left corner.
-#include "print/Unit14.h"
-
 #include "QuickReport.h"
 #include "ReportLayout.h"
+#include "print/Unit14.h"
 
 namespace {
 

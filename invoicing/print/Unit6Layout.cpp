@@ -2,10 +2,9 @@
 // then the frame, boxes, lines and labels on the page outside the bands,
 // positions in mm from the page's top-left corner. Captions carry a font of
 // their own; the value labels follow the report font.
-#include "print/Unit6.h"
-
 #include "QuickReport.h"
 #include "ReportLayout.h"
+#include "print/Unit6.h"
 
 namespace {
 

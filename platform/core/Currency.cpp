@@ -1,9 +1,9 @@
 #include "Currency.h"
 
+#include "FormatSettings.h"
+
 #include <cmath>
 #include <limits>
-
-#include "FormatSettings.h"
 
 namespace {
 

@@ -1,5 +1,7 @@
 #include "DriveMap.h"
 
+#include "Cp1250.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -8,8 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
-
-#include "Cp1250.h"
 
 namespace {
 

@@ -19,14 +19,14 @@
 // file (FileError.h).
 #pragma once
 
+#include "FileBytes.h"
+#include "FileError.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "FileBytes.h"
-#include "FileError.h"
 
 class TStream;
 

@@ -1,14 +1,14 @@
 // The host side of FileSystem's streamed files, directory creation and disk
 // space: POSIX descriptors, mkdir and statvfs.
+#include "FileSystem.h"
+#include "Stream.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <cerrno>
-
-#include "FileSystem.h"
-#include "Stream.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 // report the error and lose nothing. One thread; not for production code.
 #pragma once
 
+#include "FileSystem.h"
+
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "FileSystem.h"
 
 class MemoryFileSystem : public FileSystem {
  public:

@@ -1,9 +1,9 @@
 #include "ShellLink.h"
 
-#include <cstdint>
-
 #include "Cp1250.h"
 #include "FileSystem.h"
+
+#include <cstdint>
 
 namespace {
 

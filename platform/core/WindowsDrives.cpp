@@ -1,10 +1,10 @@
 #include "WindowsDrives.h"
 
-#include <cctype>
-
 #include "Cp1250.h"
 #include "DriveMap.h"
 #include "WindowsFiles.h"
+
+#include <cctype>
 
 namespace {
 

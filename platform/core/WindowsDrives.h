@@ -5,11 +5,11 @@
 // No Qt; GUI thread.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "DirectoryNaming.h"
 #include "Volumes.h"
+
+#include <string>
+#include <vector>
 
 // The drive map's letters in letter order: caption "C:", root "C:\".
 class WindowsDriveVolumes final : public VolumeSource {

@@ -1,13 +1,13 @@
 #include "WindowsFiles.h"
 
+#include "DriveMap.h"
+#include "Stream.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <climits>
 #include <cstdlib>
-
-#include "DriveMap.h"
-#include "Stream.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 // the process's own, so a bare file name resolves against it. GUI thread.
 #pragma once
 
+#include "FileSystem.h"
+
 #include <cstdint>
 #include <memory>
 #include <string>
-
-#include "FileSystem.h"
 
 class TStream;
 

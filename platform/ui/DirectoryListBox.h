@@ -9,12 +9,12 @@
 // The list owns its naming. GUI thread only.
 #pragma once
 
+#include "DirectoryNaming.h"
+
 #include <QListWidget>
 #include <QString>
 
 #include <memory>
-
-#include "DirectoryNaming.h"
 
 class TDirectoryListBox : public QListWidget {
   Q_OBJECT

@@ -1,8 +1,8 @@
 #include "WindowsFunctions.h"
 
-#include <QProcess>
-
 #include "DriveMap.h"
+
+#include <QProcess>
 
 namespace {
 QString& WindowsDirectoryOverride() {

@@ -1,12 +1,11 @@
 // Files that cannot be read or written, and input no program would write.
 #include "CachedIni.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <random>
 #include <stdexcept>
-
-#include "IniTestSupport.h"
 
 namespace {
 

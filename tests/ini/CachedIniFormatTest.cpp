@@ -1,17 +1,15 @@
 // The text format: byte-exact round trips through real files, and the rules
 // for lines, headers, keys and letter case.
 #include "CachedIni.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
-
-#include <unistd.h>
-
-#include "IniTestSupport.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // bytes give the same lines in any order of access, and a live object's
 // content is its own copy, whatever another program does to the file.
 #include "CachedIni.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,8 +12,6 @@
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "IniTestSupport.h"
 
 namespace {
 

@@ -1,14 +1,13 @@
 // The section and key operations, the section search with its cursors, the
 // load options and the duplicate removal.
 #include "CachedIni.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <stdexcept>
 #include <vector>
-
-#include "IniTestSupport.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 // Typed values stored as text, and the whole content to and from a string list.
 #include "CachedIni.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "IniTestSupport.h"
 
 namespace {
 

@@ -3,13 +3,13 @@
 // what the release wrote.
 #pragma once
 
+#include "CachedIni.h"
+#include "MemoryFileSystem.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
-
-#include "CachedIni.h"
-#include "MemoryFileSystem.h"
 
 class MemoryIniTest : public ::testing::Test {
  protected:

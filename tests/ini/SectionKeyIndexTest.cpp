@@ -3,14 +3,13 @@
 // letter case, never a longer key or a line without "="), on the loaded
 // bytes and after every kind of change.
 #include "CachedIni.h"
+#include "Cp1250.h"
+#include "IniTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "Cp1250.h"
-#include "IniTestSupport.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 // the script declares the unpacked data to hold only kDeclaredSize bytes.
 #pragma once
 
+#include "Packer.h"
+
 #include <cstddef>
 #include <string>
-
-#include "Packer.h"
 
 namespace bombtest {
 

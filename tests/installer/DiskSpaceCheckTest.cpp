@@ -1,9 +1,9 @@
 // The arithmetic of setup's free-space checks: demands in 64 bits, the
 // comparison with the free bytes, and the used share of the drive.
-#include <gtest/gtest.h>
-
 #include "DiskSpaceCheck.h"
 #include "FormatSettings.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,14 +2,14 @@
 // three items, and decoding into an output area of the size setup provides.
 #pragma once
 
+#include "Lz12.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "Lz12.h"
 
 namespace lz12test {
 

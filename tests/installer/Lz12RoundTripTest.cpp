@@ -3,6 +3,11 @@
 // back to the stored form where compressing does not pay. Damaged copies of
 // real blocks must decode exactly as the reference decoder says: the same
 // bytes, or a rejection.
+#include "Lz12.h"
+#include "Lz12Blocks.h"
+#include "Lz12Compressor.h"
+#include "Lz12Reference.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,11 +17,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "Lz12.h"
-#include "Lz12Blocks.h"
-#include "Lz12Compressor.h"
-#include "Lz12Reference.h"
 
 namespace {
 

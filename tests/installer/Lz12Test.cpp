@@ -2,15 +2,14 @@
 // control words, and corrupt blocks of each kind. Each block is also run
 // through the plain reference decoder, which the fuzz target trusts.
 #include "Lz12.h"
+#include "Lz12Blocks.h"
+#include "Lz12Reference.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 #include <vector>
-
-#include "Lz12Blocks.h"
-#include "Lz12Reference.h"
 
 namespace {
 

@@ -4,17 +4,16 @@
 // and is restored afterwards.
 #pragma once
 
-#include <unistd.h>
+#include "DriveMap.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
-
-#include "DriveMap.h"
 
 class SetupTestDrive {
  public:

@@ -4,7 +4,6 @@
 // the prefill from the editor, and the refused modal showing of an entry
 // window already open. Fixtures in addressbook/ are cp1250 with CR LF.
 #include "AppWindowsFixture.h"
-
 #include "Cp1250.h"
 #include "DialogService.h"
 #include "Edit.h"

@@ -2,7 +2,6 @@
 // test, restoring all data files together and emptying the invoice files,
 // on an in-memory file system with injected failures.
 #include "BackupFiles.h"
-
 #include "DataFiles.h"
 #include "FileSystem.h"
 #include "MemoryFileSystem.h"

@@ -3,7 +3,6 @@
 // none) and emptying the invoice files of the home data folder. Files are
 // read back byte for byte.
 #include "AppWindowsFixture.h"
-
 #include "DataFiles.h"
 #include "DayText.h"
 #include "DialogService.h"

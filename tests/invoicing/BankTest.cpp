@@ -3,7 +3,6 @@
 // write failure, picking an account into the invoice editor and the bank
 // table.
 #include "AppWindowsFixture.h"
-
 #include "Cp1250.h"
 #include "DialogService.h"
 #include "Edit.h"

@@ -1,6 +1,5 @@
-#include "DataFiles.h"
-
 #include "Cp1250.h"
+#include "DataFiles.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // checks of the three document buttons, the duplicate-number warning and the
 // calculator button.
 #include "AppWindowsFixture.h"
-
 #include "Cp1250.h"
 #include "DayText.h"
 #include "DialogService.h"

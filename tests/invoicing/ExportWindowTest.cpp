@@ -2,7 +2,6 @@
 // the proposed name, cancel, replacing a file, the silent stops, a folder
 // that cannot be written, and the written page opened in a real browser.
 #include "AppWindowsFixture.h"
-
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "DialogService.h"

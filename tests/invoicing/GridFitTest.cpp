@@ -7,7 +7,6 @@
 // that font fitted. With TARVISK_GRID_SHOTS set to a folder, each window is
 // also shown with these values and saved there as a PNG to look at.
 #include "AppWindowsFixture.h"
-
 #include "ShownText.h"
 #include "StringGrid.h"
 #include "addressbook/HladajAdresu.h"

@@ -1,10 +1,9 @@
 // The HTML page of an issued document without windows: padding of kind and
 // number, the page byte for byte against a fixture, escaping, and the export
 // list's rows.
-#include "HtmlExport.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
+#include "HtmlExport.h"
 #include "IssuedInvoiceReader.h"
 #include "StringList.h"
 

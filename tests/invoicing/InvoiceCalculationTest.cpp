@@ -1,3 +1,5 @@
+#include "Cp1250.h"
+#include "FormatSettings.h"
 #include "InvoiceCalculation.h"
 
 #include <gtest/gtest.h>
@@ -5,9 +7,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "Cp1250.h"
-#include "FormatSettings.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
-#include "IssuedInvoiceReader.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
+#include "IssuedInvoiceReader.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,11 @@
 // The values of an issued document and its recording into the two data files,
 // without windows: the table of its values, the item texts, and a failed write
 // of either file.
-#include "IssuedInvoiceRecord.h"
-
 #include "CachedIni.h"
 #include "DataFiles.h"
 #include "FailingWrites.h"
 #include "IssuedInvoiceFields.h"
+#include "IssuedInvoiceRecord.h"
 #include "SampleDocument.h"
 
 #include <gtest/gtest.h>

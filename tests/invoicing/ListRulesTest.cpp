@@ -1,7 +1,6 @@
-#include "ListRules.h"
-
 #include "Cp1250.h"
 #include "FormatSettings.h"
+#include "ListRules.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 // there (saving a received invoice, backup, restore, emptying) read as the
 // user sees it in the box.
 #include "AppWindowsFixture.h"
-
 #include "DataFiles.h"
 #include "DialogService.h"
 #include "DirectoryListBox.h"

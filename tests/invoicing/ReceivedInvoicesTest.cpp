@@ -1,12 +1,11 @@
 // Received invoices without windows: saving (byte-exact first file, counter,
 // edits in place, refused counters), the proposed total, the list's rows and
 // totals and the supplier search, on cp1250 CR LF fixtures.
-#include "ReceivedInvoices.h"
-#include "ReceivedLists.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "FormatSettings.h"
+#include "ReceivedInvoices.h"
+#include "ReceivedLists.h"
 #include "StringList.h"
 
 #include <gtest/gtest.h>

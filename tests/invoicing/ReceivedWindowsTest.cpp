@@ -3,7 +3,6 @@
 // totals, opening, changing and deleting a record, the search, and the
 // windows kept as the user left them when a picker or box closes over them.
 #include "AppWindowsFixture.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "DataFiles.h"

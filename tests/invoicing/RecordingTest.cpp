@@ -1,7 +1,6 @@
 // Recording an issued document: the bytes of vydane_fakt.cbi and
 // nastav_sys.cbi after a recording, and the confirmation and notice windows.
 #include "AppWindowsFixture.h"
-
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "Currency.h"

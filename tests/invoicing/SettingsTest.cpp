@@ -3,7 +3,6 @@
 // font; what each writes (read back byte for byte) and copies into the main
 // window, and what a read-only data file does.
 #include "AppWindowsFixture.h"
-
 #include "DialogService.h"
 #include "Edit.h"
 #include "FontDialog.h"

@@ -1,7 +1,6 @@
 // The small windows: the error box, the calendar, the calculator, the terms
 // of use and the manual.
 #include "AppWindowsFixture.h"
-
 #include "CalcEdit.h"
 #include "DialogService.h"
 #include "MonthCalendar.h"

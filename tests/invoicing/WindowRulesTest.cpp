@@ -7,7 +7,6 @@
 // program opens it. Runs offscreen; with QT_QPA_PLATFORM=xcb under a window
 // manager the frame test waits for the real frame.
 #include "AppWindowsFixture.h"
-
 #include "DialogService.h"
 #include "FormBase.h"
 #include "addressbook/HladajFirmu.h"

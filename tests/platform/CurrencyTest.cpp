@@ -1,11 +1,10 @@
 #include "Currency.h"
+#include "FormatSettings.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
-
-#include "FormatSettings.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
-#include "DialogService.h"
-
 #include "Application.h"
+#include "DialogService.h"
 #include "Edit.h"
 #include "FamilyFontDialog.h"
 #include "FontDialog.h"

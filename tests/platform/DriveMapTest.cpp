@@ -1,16 +1,14 @@
 #include "DriveMap.h"
-
-#include <unistd.h>
+#include "Stream.h"
+#include "WindowsFiles.h"
 
 #include <gtest/gtest.h>
-
 #include <sys/stat.h>
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
 #include <optional>
-
-#include "Stream.h"
-#include "WindowsFiles.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 // TEdit: the typing limit holds for typing and pasting; a text the program
 // sets is kept whole beyond it.
 #include "Edit.h"
-
 #include "ShownText.h"
 
 #include <QApplication>

@@ -1,7 +1,6 @@
-#include "FormBase.h"
-
 #include "Application.h"
 #include "DialogService.h"
+#include "FormBase.h"
 #include "WindowDriving.h"
 
 #include <QApplication>

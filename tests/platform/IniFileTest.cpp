@@ -1,12 +1,10 @@
-#include "IniFile.h"
-
 #include "FailingWrites.h"
 #include "FileSystem.h"
+#include "IniFile.h"
 #include "StringList.h"
 
-#include <gtest/gtest.h>
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>

@@ -1,16 +1,14 @@
-#include "ShellLink.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <filesystem>
-
-#include <unistd.h>
-
 #include "Cp1250.h"
 #include "FileSystem.h"
 #include "Lnkinfo.h"
 #include "ShellFolders.h"
+#include "ShellLink.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 

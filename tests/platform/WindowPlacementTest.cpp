@@ -2,10 +2,9 @@
 // windows shown offscreen (where Qt gives each frame a border of 2 pixels),
 // whose whole frame must lie inside the screen's available area. Also runs
 // under a window manager (QT_QPA_PLATFORM=xcb), where the frame comes later.
-#include "WindowPlacement.h"
-
 #include "DialogService.h"
 #include "FormBase.h"
+#include "WindowPlacement.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,14 +1,12 @@
 // setup's drive box source and directory naming over the drive map.
+#include "DriveMap.h"
 #include "WindowsDrives.h"
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
-
-#include "DriveMap.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 // acted or for the day now.
 #pragma once
 
+#include "FormatSettings.h"
+#include "QtText.h"
+
 #include <QString>
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "FormatSettings.h"
-#include "QtText.h"
 
 template <class Format>
 ::testing::AssertionResult ShowsTheDayFrom(const QString& text, TDateTime dayBefore, Format format) {

@@ -3,6 +3,9 @@
 //                                       prints each block's size on a line of its own
 //   lz12 decompress INPUT SIZES OUTPUT  decodes the blocks of INPUT whose sizes SIZES lists
 // Every block made is decoded again and compared before it is written.
+#include "Lz12.h"
+#include "Lz12Compressor.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +16,6 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
-
-#include "Lz12.h"
-#include "Lz12Compressor.h"
 
 namespace {
 

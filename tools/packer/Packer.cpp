@@ -1,13 +1,13 @@
 #include "Packer.h"
 
-#include <bzlib.h>
-
-#include <span>
-
 #include "CachedIni.h"
 #include "FormatSettings.h"
 #include "Lz12Compressor.h"
 #include "MemoryFileSystem.h"
+
+#include <bzlib.h>
+
+#include <span>
 
 namespace {
 

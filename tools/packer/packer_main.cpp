@@ -5,6 +5,8 @@
 //       the second layout: FOLDER/install.dat and the data file named by Meno
 // MODE is 0 (stored), 1 (LZ12 blocks) or 2 (bzip2); FILES is the folder the
 // script's [SuboryProjekt] paths are relative to.
+#include "Packer.h"
+
 #include <sys/stat.h>
 
 #include <exception>
@@ -12,8 +14,6 @@
 #include <iostream>
 #include <iterator>
 #include <string>
-
-#include "Packer.h"
 
 namespace {
 

@@ -2,13 +2,13 @@
 // files to make its setup package: the install script "install.dat" and the
 // licence "Licencia.txt" (Tarvisk's terms of use, the text its licence window
 // shows), both cp1250 with CR LF.
-#include <cstdio>
-#include <exception>
-#include <string>
-
 #include "Cp1250.h"
 #include "FileSystem.h"
 #include "SmallTexts.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The copy step: chunks of 32720 bytes, the bars and their rounding, the
 // labels, the Windows and system entries, and the execute bits.
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 namespace {

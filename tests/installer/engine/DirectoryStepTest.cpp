@@ -1,9 +1,9 @@
 // The directory step and walk: [NewPath] lines outermost first, the boxes of
 // a directory that cannot be made, where that entry's file then goes, and
 // [CreateDir] from the picker.
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 namespace {

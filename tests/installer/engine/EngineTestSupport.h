@@ -3,12 +3,12 @@
 // INI file as the log writer puts it (CR LF, one empty line after a section).
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "FakeInstallHost.h"
 #include "FormatSettings.h"
 #include "SetupState.h"
+
+#include <string>
+#include <vector>
 
 namespace enginetest {
 
@@ -37,10 +37,10 @@ std::string CrLf(const std::vector<std::string>& lines);
 
 }  // namespace enginetest
 
-#include <gtest/gtest.h>
-
 #include "InstallEngine.h"
 #include "ShellFolders.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 

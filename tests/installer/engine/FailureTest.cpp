@@ -1,12 +1,12 @@
 // Failures: every one ends the install with an exception, writes no log (an
 // earlier one stays as it was), and a damaged script or a short data file
 // fails before anything is copied.
+#include "EngineTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <functional>
-
-#include "EngineTestSupport.h"
 
 namespace enginetest {
 namespace {

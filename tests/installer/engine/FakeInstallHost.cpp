@@ -1,8 +1,8 @@
 #include "FakeInstallHost.h"
 
-#include <algorithm>
-
 #include "Stream.h"
+
+#include <algorithm>
 
 namespace {
 

@@ -8,14 +8,14 @@
 // RecordingView keeps what the engine showed. Tests only; one thread.
 #pragma once
 
+#include "FileSystem.h"
+#include "InstallHost.h"
+
 #include <cstdint>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "FileSystem.h"
-#include "InstallHost.h"
 
 class FakeInstallHost : public InstallHost, public FileSystem {
  public:

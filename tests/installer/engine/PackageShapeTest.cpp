@@ -1,10 +1,10 @@
 // The engine over a package shaped like Tarvisk's own: twelve ordinary
 // entries, the program with a Programs-menu and a desktop link, manual files
 // in manual\ and manual\obr\, the uninstaller last without a directory.
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
 #include "ShellLink.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 namespace {

@@ -1,9 +1,9 @@
 // The shortcut step: names as the script gives them, slots that make nothing,
 // the uninstaller link, a missing "Shell Folders" value and links that cannot
 // be saved.
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 namespace {

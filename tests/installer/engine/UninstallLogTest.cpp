@@ -1,12 +1,11 @@
 // The log itself: the CREATED marker as an install writes it, the merge with
 // an earlier log, and no file without Save.
-#include "UninstallLog.h"
-
-#include <gtest/gtest.h>
-
 #include "EngineTestSupport.h"
 #include "InstallPaths.h"
 #include "MemoryFileSystem.h"
+#include "UninstallLog.h"
+
+#include <gtest/gtest.h>
 
 namespace enginetest {
 namespace {

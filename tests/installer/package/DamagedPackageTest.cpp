@@ -1,12 +1,6 @@
 // Damaged packages and scripts: each stops with an error the window turns
 // into the failure text (or, for a number that is no number, the platform's
 // conversion message), never a crash or a half payload taken as whole.
-#include <gtest/gtest.h>
-
-#include <fstream>
-#include <functional>
-#include <iterator>
-
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "InstallScript.h"
@@ -16,6 +10,12 @@
 #include "TempFiles.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <iterator>
 
 namespace {
 

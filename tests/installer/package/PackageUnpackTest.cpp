@@ -1,10 +1,6 @@
 // setup's package from end to end without the window: packer-made packages in
 // both layouts and all three modes extract their script, are read, copied and
 // unpacked byte for byte, and leave exactly the temporary files they should.
-#include <gtest/gtest.h>
-
-#include <climits>
-
 #include "../NoiseBytes.h"
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
@@ -16,6 +12,10 @@
 #include "TempFiles.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
 
 namespace {
 

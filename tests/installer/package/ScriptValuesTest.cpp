@@ -2,15 +2,15 @@
 // texts: only the exact digits and "1" count, so a blank, a leading zero or
 // another digit reads as the script's default, and a trailer digit that names
 // no mode leaves the mode as it was.
-#include <gtest/gtest.h>
-
-#include <optional>
-
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "InstallScript.h"
 #include "Package.h"
 #include "Stream.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 

@@ -1,10 +1,6 @@
 // A packed block that decodes to more than the script's unpacked size is
 // refused in every mode and layout before more than that size is written:
 // a package of a few kilobytes cannot fill the temporary folder.
-#include <gtest/gtest.h>
-
-#include <filesystem>
-
 #include "../BombPackage.h"
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
@@ -13,6 +9,10 @@
 #include "TempFiles.h"
 #include "Unpack.h"
 #include "WindowsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace {
 

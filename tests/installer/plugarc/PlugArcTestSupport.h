@@ -6,7 +6,6 @@
 #include "PlugArcStream.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdio>

@@ -3,9 +3,8 @@
 #include "PlugArcTestSupport.h"
 #include "WaitUntil.h"
 
-#include <gmock/gmock.h>
-
 #include <dlfcn.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <vector>

@@ -5,20 +5,6 @@
 // really lands files.
 #pragma once
 
-#include <unistd.h>
-
-#include <gtest/gtest.h>
-
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-
-#include <filesystem>
-#include <map>
-#include <optional>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "DirectoryListBox.h"
@@ -33,6 +19,19 @@
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
 #include "install_unpaker.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <optional>
 
 namespace pagestest {
 

@@ -1,12 +1,6 @@
 // setup's install routines on its window, headless, on a test drive: the
 // files land on the host, success ends with MsgDone and a failure with the
 // language's failure text; both delete the temporary files and close the window.
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
-#include <QFrame>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "EngineTestSupport.h"
@@ -17,6 +11,11 @@
 #include "WindowsFiles.h"
 #include "WindowsFunctions.h"
 #include "install_unpaker.h"
+
+#include <QFrame>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 

@@ -1,6 +1,9 @@
 // setup's language choice: the [LG] flags decide between the language list
 // and the question page at once; the list's "Ok" and Enter apply the chosen
 // language; each language's texts, and the first page's cut title.
+#include "QtText.h"
+#include "WizardTestSupport.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
@@ -8,9 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-
-#include "QtText.h"
-#include "WizardTestSupport.h"
 
 namespace {
 

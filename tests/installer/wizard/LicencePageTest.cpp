@@ -1,16 +1,16 @@
 // The licence page's memo on setup's window: filled from the unpacked data
 // file, emptied by a package without licence, and a data file that ends inside
 // the licence ends the installer with the language's failure text.
-#include <gtest/gtest.h>
-
-#include <QPlainTextEdit>
-
-#include <optional>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "QtText.h"
 #include "install_unpaker.h"
+
+#include <QPlainTextEdit>
+
+#include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 

@@ -2,16 +2,16 @@
 // all three modes go through the first showing and "Áno" into the unpacked
 // data file, the temporary files come and go as they should, and damaged
 // packages end with the right text (or the conversion message) and no crash.
+#include "../BombPackage.h"
+#include "QtText.h"
+#include "WindowsFiles.h"
+#include "WizardTestSupport.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-
-#include "../BombPackage.h"
-#include "QtText.h"
-#include "WindowsFiles.h"
-#include "WizardTestSupport.h"
 
 namespace {
 

@@ -2,6 +2,9 @@
 // of a shown page lies inside its panel and every label shows its whole text.
 // Each page is also grabbed to PNG in the build's setup-pages folder for a
 // look by eye.
+#include "PageFit.h"
+#include "WizardTestSupport.h"
+
 #include <QDir>
 #include <QFrame>
 #include <QLabel>
@@ -9,9 +12,6 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
-
-#include "PageFit.h"
-#include "WizardTestSupport.h"
 
 namespace {
 

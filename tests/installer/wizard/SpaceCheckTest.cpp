@@ -2,11 +2,10 @@
 // notice over the page with the red gauge at the drive's used share, "Ok",
 // a Task18 that is no number, the drive they measure, the disk gauges when
 // an install starts, and the pages' places for two window sizes.
-#include <QProgressBar>
-
+#include "DirectoryPagesFixture.h"
 #include "PageFit.h"
 
-#include "DirectoryPagesFixture.h"
+#include <QProgressBar>
 
 namespace pagestest {
 namespace {

@@ -1,10 +1,10 @@
 // setup's start-up checks: the trailer of the executable or the size of an
 // install.dat beside it decide whether the window is ever shown.
-#include <gtest/gtest.h>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "install_unpaker.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 

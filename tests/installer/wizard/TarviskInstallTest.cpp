@@ -4,13 +4,6 @@
 // and its packed block, stored, is already copied out. Every
 // file byte for byte, both links as lnkinfo reads them, the log with the
 // marker of a set clock, and the program ready to start.
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-
 #include "../SetupTestDrive.h"
 #include "CachedIni.h"
 #include "Cp1250.h"
@@ -21,6 +14,12 @@
 #include "ShellFolders.h"
 #include "TarviskLog.h"
 #include "install_unpaker.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 

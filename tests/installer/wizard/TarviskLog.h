@@ -4,10 +4,10 @@
 // links (slot 0 each) and their counts, written at every entry.
 #pragma once
 
+#include "EngineTestSupport.h"
+
 #include <string>
 #include <vector>
-
-#include "EngineTestSupport.h"
 
 // folder: the install folder's Windows path without its closing backslash.
 // The picked install writes [DefDir] and [CreateDir] (the folder, made in the

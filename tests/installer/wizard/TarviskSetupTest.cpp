@@ -4,18 +4,6 @@
 // picker; nothing is started. Every file byte for byte against what was
 // packed, both links as lnkinfo reads them, the log with the marker of a set
 // clock, and the success message.
-#include <sys/stat.h>
-
-#include <gtest/gtest.h>
-
-#include <QLabel>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
-
-#include <filesystem>
-#include <fstream>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "DirectoryListBox.h"
@@ -31,6 +19,17 @@
 #include "ShellFolders.h"
 #include "TarviskLog.h"
 #include "install_unpaker.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 
 namespace {
 

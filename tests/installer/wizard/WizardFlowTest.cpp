@@ -2,15 +2,15 @@
 // layouts: the question, the licence, the directory page and either the
 // default directory or a new directory made in the picker. The files land
 // where the pages said, the success box shows and the temporary files go.
-#include <QFrame>
-#include <QLabel>
-#include <QPushButton>
-
 #include "Edit.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
 #include "WizardTestSupport.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 
 namespace {
 

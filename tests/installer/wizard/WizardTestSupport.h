@@ -4,15 +4,15 @@
 // decompression modules, which a global environment registers for the run.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <optional>
-#include <string>
-
 #include "../SetupTestDrive.h"
 #include "DialogService.h"
 #include "Packer.h"
 #include "install_unpaker.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
 
 namespace wizardtest {
 

@@ -1,10 +1,9 @@
 // The short list TForm16 and the list of all issued documents TForm17:
 // letters, amount columns, row sums and totals, empty rows, deletion, the
 // help box, damaged files and a backup folder.
-#include "ListsFixture.h"
-
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "ListsFixture.h"
 #include "StringGrid.h"
 #include "editor/Unit3.h"
 #include "lists/Unit16.h"

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "AppWindowsFixture.h"
-
 #include "DialogService.h"
 #include "WindowDriving.h"
 

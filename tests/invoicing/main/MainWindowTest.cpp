@@ -1,12 +1,11 @@
 // Start-up of Tarvisk's main window: loading the profile and settings from
 // the data folder, the print font, the two states around an opened backup,
 // the background picture and closing.
-#include "MainWindowFixture.h"
-
 #include "Application.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "FormBase.h"
+#include "MainWindowFixture.h"
 #include "QtText.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"

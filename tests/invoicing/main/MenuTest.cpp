@@ -1,9 +1,8 @@
 // The main window's menu and tool bar: every item and button in its place
 // with its caption, hint and picture, and each opens its window, modally or
 // not, through the dialog service.
-#include "MainWindowFixture.h"
-
 #include "FormBase.h"
+#include "MainWindowFixture.h"
 #include "addressbook/HladajAdresu.h"
 #include "editor/Unit3.h"
 #include "lists/Unit27.h"

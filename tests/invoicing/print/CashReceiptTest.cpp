@@ -1,10 +1,9 @@
 // The cash receipt from the editor's "Vyst. prij. dokladu": the dialog's
 // texts, the labels the fill sets and empties, the fonts before and after a
 // print font is chosen, "Vystaviť" twice, and the page read back.
-#include "PrintFixture.h"
-
 #include "Edit.h"
 #include "PdfText.h"
+#include "PrintFixture.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "editor/Unit3.h"

@@ -1,10 +1,9 @@
 // The invoice report printed from the editor's "Tlačiť...": every label it
 // fills, the kind rules, the item rows and their totals, the fonts it takes
 // from the print font, and the page read back from its PDF.
-#include "PrintFixture.h"
-
 #include "Edit.h"
 #include "PdfText.h"
+#include "PrintFixture.h"
 #include "QuickReport.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"

@@ -2,9 +2,8 @@
 // list window's grid (filled here by the test), the address book reads
 // adresar.cbi company by company; pages break with the captions or heading
 // repeated, and two generations give the same pages.
-#include "PrintFixture.h"
-
 #include "PdfText.h"
+#include "PrintFixture.h"
 #include "QuickReport.h"
 #include "StringGrid.h"
 #include "lists/Unit17.h"
