@@ -7,6 +7,7 @@
 #pragma once
 
 #include "DataFiles.h"
+#include "IssuedInvoiceFields.h"
 
 #include <string>
 #include <vector>

@@ -7,6 +7,7 @@
 #include "CachedIni.h"
 #include "DataFiles.h"
 #include "HtmlExport.h"
+#include "IssuedInvoiceFields.h"
 #include "StringList.h"
 #include "export/Unit33.h"
 #include "main/Startup.h"

@@ -75,8 +75,7 @@ void BM_ShortList(benchmark::State& state) {
 }
 
 void BM_Search(benchmark::State& state) {
-  VyhladajFakturu->SearchText = QStringLiteral("7, s.r.o.");
-  TVyhFakt results;
+  TVyhFakt results(nullptr, QStringLiteral("7, s.r.o."));
   for (auto _ : state) results.FillGrid();
 }
 

@@ -163,11 +163,6 @@ inline constexpr size_t kHeaderFieldCount = 26;
 inline constexpr size_t kItemFieldCount = 5;
 inline constexpr size_t kTotalCount = 4;
 inline constexpr size_t kValueCount = 1 + kHeaderFieldCount + kItemRows * kItemFieldCount + kTotalCount;
-
-// Every key of a recording, in write order.
-const std::array<std::string, kValueCount>& KeysInWriteOrder();
-// The keys a reader takes (all but PocetRiadkov), in write order.
-const std::array<std::string, kValueCount - 1>& ValueKeys();
 }  // namespace issued
 
 // ---- prijate_fakt.cbi: counter section, then one ReceivedInvoice per number ----

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 
 template <typename Text>
 struct IssuedInvoiceHeader {
@@ -108,5 +109,10 @@ inline constexpr std::array<const char*, kTotalCount> kTotalKeys = {kSpoluZaFakt
 
 // The position of an item row's (1 to 10) first value in write order.
 constexpr size_t ItemRowStart(int row) { return 1 + kHeaderFieldCount + (row - 1) * kItemFieldCount; }
+
+// Every key of a recording, in write order.
+const std::array<std::string, kValueCount>& KeysInWriteOrder();
+// The keys a reader takes (all but PocetRiadkov), in write order.
+const std::array<std::string, kValueCount - 1>& ValueKeys();
 
 }  // namespace datafiles::issued

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "DataFiles.h"
+#include "IssuedInvoiceFields.h"
 
 #include <string>
 #include <type_traits>

@@ -36,7 +36,7 @@ TVyhladajFakturu::TVyhladajFakturu(QWidget* owner) : TFormBase(owner) {
 
 void TVyhladajFakturu::Button2Click() {
   SearchText = Edit1->text();
-  ShowOnDemand(VyhFakt, this);
+  ShowOnDemand(VyhFakt, this, SearchText);
 }
 
 void TVyhladajFakturu::FormPaint(QPainter& canvas) {

@@ -25,7 +25,7 @@ class TVyhladajFakturu : public TFormBase {
   QPushButton* Button2;  // "Hľadať"
   QPushButton* Button1;  // "Zrušiť"
 
-  // What Edit1 held when "Hľadať" was pressed; the results window reads it.
+  // What Edit1 held when "Hľadať" was pressed, handed to the results window.
   QString SearchText;
 
   void Button2Click();

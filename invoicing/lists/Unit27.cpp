@@ -11,12 +11,13 @@
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit16.h"
-#include "lists/Unit26.h"
 #include "main/SharedRecord.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
+
+#include <utility>
 
 TVyhFakt* VyhFakt = nullptr;
 
@@ -25,7 +26,7 @@ namespace {
 constexpr int kResultRows = 20;
 }  // namespace
 
-TVyhFakt::TVyhFakt(QWidget* owner) : TFormBase(owner) {
+TVyhFakt::TVyhFakt(QWidget* owner, QString searchText) : TFormBase(owner), SearchText(std::move(searchText)) {
   setObjectName(QStringLiteral("VyhFakt"));
   setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Vyhľadané faktúry"));
@@ -46,10 +47,10 @@ void TVyhFakt::FillGrid() {
   namespace issued = datafiles::issued;
   WriteHeaders(*StringGrid1, {"Číslo faktúry", "Vyhľadaný odber.", "IČO odberateľa"});
   ClearRowsFrom(*StringGrid1, 1);
-  if (!Form16 || !VyhladajFakturu) return;
+  if (!Form16) return;
   Form16->LoadSections();
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
-  const std::string wanted = cp1250::UpperCase(ToCp1250(VyhladajFakturu->SearchText));
+  const std::string wanted = cp1250::UpperCase(ToCp1250(SearchText));
   // An empty text would occur in every name: it finds nothing.
   if (wanted.empty()) return;
   int row = 1;

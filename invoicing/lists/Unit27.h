@@ -1,12 +1,15 @@
 // The issued documents found by customer name: number, customer and IČO of
 // the first 19 documents, in file order, whose customer name holds the search
-// text (upper-cased, accents kept). A double click opens the document in the
+// text (upper-cased, accents kept), which the search window hands over when it
+// opens this one. A double click opens the document in the
 // editor (SelectedIssuedInvoice) over this window. Created by the search
 // window for one modal showing, refilled at every activation (also when the
 // editor returns). GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+#include <QString>
 
 class QPushButton;
 class TStringGrid;
@@ -15,7 +18,10 @@ class TVyhFakt : public TFormBase {
   Q_OBJECT
 
  public:
-  explicit TVyhFakt(QWidget* owner = nullptr);
+  explicit TVyhFakt(QWidget* owner = nullptr, QString searchText = {});
+
+  // The text the names are searched for, as typed.
+  const QString SearchText;
 
   TStringGrid* StringGrid1;
   QPushButton* Button1;  // "Zrušiť"

@@ -1,5 +1,6 @@
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "IssuedInvoiceFields.h"
 
 #include <gtest/gtest.h>
 
