@@ -11,6 +11,7 @@
 #include "Stream.h"
 #include "TempFiles.h"
 #include "Unpack.h"
+#include "UnpackSteps.h"
 #include "WindowsFiles.h"
 
 #include <gtest/gtest.h>
@@ -40,33 +41,8 @@ struct UnpackRun {
   std::vector<int> progress;
 };
 
-// The steps of start-up and "Áno": extraction (first layout), script, copy,
-// unpack.
 void Unpack(UnpackRun& run, bool secondLayout) {
-  SetupState& s = run.state;
-  ASSERT_TRUE(ChooseTempDir(s));
-  if (secondLayout) {
-    s.SecondLayout = true;
-  } else {
-    auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
-    ExtractInstallScript(s);
-  }
-  {
-    TCachedIniFile script(win::HostPath(InstallScriptPath(s)));
-    ReadInstallScript(s, script, {});
-  }
-  const UnpackEvents events{{}, [&](int percent) { run.progress.push_back(percent); }};
-  if (s.Mode == PackMode::kLz12 || s.Mode == PackMode::kPlugArc) {
-    if (secondLayout) {
-      UnpackFromDataFile(s, events);
-    } else {
-      CopyPackedBlock(s, {});
-      UnpackFromExecutable(s, events);
-    }
-  } else if (!secondLayout) {
-    CopyPackedBlock(s, [&](int percent) { run.progress.push_back(percent); });
-  }
+  RunUnpackSteps(run.state, secondLayout, [&](int percent) { run.progress.push_back(percent); });
 }
 
 // setup with the package appended, or install.dat beside setup and the data

@@ -8,6 +8,7 @@
 #include "Package.h"
 #include "TempFiles.h"
 #include "Unpack.h"
+#include "UnpackSteps.h"
 #include "WindowsFiles.h"
 
 #include <gtest/gtest.h>
@@ -19,29 +20,6 @@ namespace {
 const std::string kScript =
     "[InstalSub]\r\nMeno=data.cab\r\nMenoTitul=Bomb\r\nPocet=1\r\nDefDir=Bomb\\\r\n\r\n"
     "[SuboryProjekt]\r\n0=bomb.bin\r\n";
-
-// The steps of start-up and "Áno" up to the unpack, as setup runs them.
-void UnpackPackage(SetupState& s, bool secondLayout) {
-  ASSERT_TRUE(ChooseTempDir(s));
-  if (secondLayout) {
-    s.SecondLayout = true;
-  } else {
-    auto exe = win::OpenFile(win::ExecutablePath(), FileSystem::StreamMode::ReadShared);
-    s.TrailerValid = ReadTrailerMarks(*exe, s.Mode);
-    exe.reset();
-    ExtractInstallScript(s);
-  }
-  {
-    TCachedIniFile script(win::HostPath(InstallScriptPath(s)));
-    ReadInstallScript(s, script, {});
-  }
-  if (secondLayout) {
-    UnpackFromDataFile(s, {});
-  } else {
-    CopyPackedBlock(s, {});
-    UnpackFromExecutable(s, {});
-  }
-}
 
 class UnpackCapTest : public ::testing::TestWithParam<std::tuple<bool, char>> {};
 
@@ -63,7 +41,7 @@ TEST_P(UnpackCapTest, ABombStopsAtTheDeclaredSize) {
     drive.Put("setup/setup.exe", FirstLayout("MZ image", bomb, mode));
   }
   SetupState s;
-  EXPECT_THROW(UnpackPackage(s, secondLayout), EUnpackError);
+  EXPECT_THROW(RunUnpackSteps(s, secondLayout), EUnpackError);
   EXPECT_EQ(s.TotalSize, bombtest::kDeclaredSize);
   // Nothing past the declared size was ever written.
   if (drive.Exists("temp/data.cab.dat")) {
@@ -91,7 +69,7 @@ TEST(UnpackCapTest, APayloadOfExactlyTheDeclaredSizeUnpacks) {
     input.mode = mode;
     drive.Put("setup/setup.exe", FirstLayout("MZ image", Pack(input), mode));
     SetupState s;
-    UnpackPackage(s, false);
+    RunUnpackSteps(s, false);
     EXPECT_EQ(drive.Get("temp/data.cab.dat"), "L" + input.files[0]);
   }
 }
