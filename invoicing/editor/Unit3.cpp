@@ -26,6 +26,8 @@
 
 TForm3* Form3 = nullptr;
 
+EditorDocument* OpenEditorDocument() { return Form3; }
+
 namespace editor {
 
 constexpr std::array<HeaderControl, datafiles::issued::kHeaderFieldCount> kHeaderControls = {{

@@ -34,9 +34,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -66,6 +70,18 @@ InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
     for (int col = 0; col < kInvoiceItemColumns; ++col)
       cells[static_cast<size_t>(row - 1)][static_cast<size_t>(col)] = ToCp1250(grid.Cells(col, row));
   return cells;
+}
+
+// Shows a window the editor opens modally with one of its callbacks set to
+// reach this editor. The window lives for the whole run, the editor only
+// while it is open: the callback is cleared when the showing ends, however
+// it ends.
+template <class Form, class Callback>
+void ShowModalWith(Form& form, std::function<Callback> Form::*callback,
+                   std::type_identity_t<std::function<Callback>> toEditor) {
+  form.*callback = std::move(toEditor);
+  const auto clear = qScopeGuard([&] { form.*callback = nullptr; });
+  form.ShowModal();
 }
 
 // Shows the cells the calculation changed; shown tracks what the grid holds.
@@ -299,11 +315,18 @@ void TForm3::Button3Click() {
 }
 
 void TForm3::Button4Click() {
-  if (VyberOdberatel) VyberOdberatel->ShowModal();
+  if (!VyberOdberatel) return;
+  ShowModalWith(*VyberOdberatel, &TVyberOdberatel::CompanyPicked,
+                [this](const AddressBookEntry& company) { FillCustomer(company); });
 }
 
 void TForm3::SpeedButton3Click() {
-  if (UctyPrehlad) UctyPrehlad->ShowModal();
+  if (!UctyPrehlad) return;
+  ShowModalWith(*UctyPrehlad, &TUctyPrehlad::AccountPicked,
+                [this](const QString& bank, const QString& account) {
+                  Edit18->SetProgramText(bank);
+                  Edit20->SetProgramText(account);
+                });
 }
 
 void TForm3::SpeedButton4Click() {
