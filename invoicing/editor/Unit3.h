@@ -7,10 +7,11 @@
 // hand-over (IssuedInvoiceHandOver.h) it edits a recorded document, else it
 // starts a new one from the trader profile.
 //
-// The pickers it opens hand their choice back through callbacks it sets for
-// the time they are shown; the address-book entry window, which other
-// windows open too, reads it as an EditorDocument. The reports, the cash
-// receipt dialog and the recording confirmation still read it through Form3.
+// The windows it opens do not include this header: it hands them what they
+// need when it calls them (the reports, the recording confirmation) or sets
+// their callbacks for the time they are shown (the pickers, the cash
+// receipt dialog). The address-book entry window, which other windows open
+// too, reads it as an EditorDocument.
 //
 // The calculation itself lives in InvoiceCalculation.h; RecalcInvoice runs it
 // over the open editor's grid and copies the header into the main window's

@@ -292,7 +292,9 @@ void TForm3::Button1Click() {
   if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
   CheckDuplicateNumber();
-  if (RecalcInvoice() == 0 && Form13) Form13->ShowModal();
+  if (RecalcInvoice() != 0 || !Form13) return;
+  Form13->DocumentTotals = {TotalWithVat, TotalWithoutVat, VatAmount, Label16->text()};
+  Form13->ShowModal();
 }
 
 void TForm3::Button2Click() {
@@ -300,14 +302,18 @@ void TForm3::Button2Click() {
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
-  Form14->FillFromInvoice();
+  Form14->FillFromInvoice(*StringGrid1, {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
   Form14->QuickRep1->Preview();
 }
 
 void TForm3::Button7Click() {
   TakeEditedCell();
   if (!CheckNumberAndTotal(false)) return;
-  if (FormVPD) FormVPD->ShowModal();
+  if (!FormVPD) return;
+  ShowModalWith(*FormVPD, &TFormVPD::RecalcDocument, [this] {
+    RecalcInvoice();
+    return CashReceiptTotals{TotalWithoutVat, VatAmount, TotalWithVat};
+  });
 }
 
 void TForm3::Button3Click() {
