@@ -107,6 +107,8 @@ void TForm13::Button1Click() {
   Label5->clear();
   RecordInvoice();
   Close();
+  // Both windows live for the whole run, so the callback may stay set.
+  Form11->OkPressed = [this] { Label5->clear(); };
   Form11->Show();
 }
 
