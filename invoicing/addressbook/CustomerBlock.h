@@ -1,37 +1,35 @@
 // The link between a company of the address book and the invoice editor's
 // customer block: nine values pass between them, both ways (the entry window
 // prefills from the editor, the picker fills the editor). Telephone, mobile,
-// e-mail, web page and contact have no counterpart in the editor.
-// GUI thread only.
+// e-mail, web page and contact have no counterpart in the editor. Which
+// edit holds each value is the editor's own business (Unit3Customer.cpp), so
+// this side names no window of the editor. GUI thread only.
 #pragma once
 
 #include "AddressBook.h"
+#include "DataFiles.h"
 
-#include <QString>
+#include <array>
+#include <string>
 
-class TForm3;
 class TEdit;
 
-// A linked value: the company name (key null) or one key, and the editor
-// edit that holds it.
-struct CustomerEditLink {
-  const char* key;
-  TEdit* TForm3::*edit;
-};
-
-// The nine links, name first.
-const std::array<CustomerEditLink, 9>& CustomerEditLinks();
+// The nine linked values in the order of the customer block's edits: the
+// company name (null) first, then keys of datafiles::adresar.
+inline constexpr std::array<const char*, 9> kCustomerBlockKeys = {{
+    nullptr,
+    datafiles::adresar::kAdresaFirmy,
+    datafiles::adresar::kMestoFirmy,
+    datafiles::adresar::kPSCFirmy,
+    datafiles::adresar::kICOFirmy,
+    datafiles::adresar::kDICFirmy,
+    datafiles::adresar::kBankaFirmy,
+    datafiles::adresar::kUcetFirmy,
+    datafiles::adresar::kICDICFirmy,
+}};
 
 // The text of a linked value of the entry (the name when key is null).
 const std::string& LinkedValue(const AddressBookEntry& entry, const char* key);
-
-// The editor's nine customer texts as they stand (placeholders included);
-// the other values of the entry are empty.
-AddressBookEntry CustomerFromEditor(const TForm3& editor);
-
-// Puts the company's nine values into the editor's customer edits, each
-// kept whole even beyond the edit's typing limit.
-void FillEditorCustomer(TForm3& editor, const AddressBookEntry& company);
 
 // The supplier-name edit of the open received-invoice window, or null when
 // that window is not open.

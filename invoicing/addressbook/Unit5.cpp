@@ -9,7 +9,7 @@
 #include "addressbook/CustomerBlock.h"
 #include "addressbook/HladajAdresu.h"
 #include "addressbook/Unit9.h"
-#include "editor/Unit3.h"
+#include "editor/EditorDocument.h"
 #include "main/SharedRecord.h"
 #include "received/Unit28.h"
 #include "small/Unit7.h"
@@ -137,12 +137,12 @@ void TForm5::ResetFields() {
   Label15->clear();
   Label16->clear();
   ClearEdits();
-  if (Form3) {
-    const AddressBookEntry customer = CustomerFromEditor(*Form3);
+  if (const EditorDocument* editor = OpenEditorDocument()) {
+    const AddressBookEntry customer = editor->Customer();
     const auto edits = ValueEdits();
-    for (const CustomerEditLink& link : CustomerEditLinks()) {
-      TEdit* edit = link.key ? edits[AddressBookKeyIndex(link.key)] : Edit1;
-      edit->SetProgramText(ToQString(LinkedValue(customer, link.key)));
+    for (const char* key : kCustomerBlockKeys) {
+      TEdit* edit = key ? edits[AddressBookKeyIndex(key)] : Edit1;
+      edit->SetProgramText(ToQString(LinkedValue(customer, key)));
     }
   }
   if (TEdit* supplier = ReceivedInvoiceSupplierEdit()) Edit1->SetProgramText(supplier->text());

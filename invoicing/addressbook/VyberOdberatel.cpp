@@ -8,7 +8,6 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
 
 #include <QPushButton>
@@ -94,8 +93,8 @@ void TVyberOdberatel::PickCompany() {
   const std::string name = CompanyNames[index];
   const AddressBookEntry company =
       ReadAddressBookEntry(TIniFile(Shared()->DataFilePath(datafiles::kAdresar)), name);
-  if (Form3) {
-    FillEditorCustomer(*Form3, company);
+  if (CompanyPicked) {
+    CompanyPicked(company);
     Close();
   }
   if (TEdit* supplier = ReceivedInvoiceSupplierEdit()) {

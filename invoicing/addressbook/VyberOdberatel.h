@@ -1,11 +1,11 @@
 // The customer picker "Výber odberateľa": the companies of adresar.cbi with
 // their company numbers, read through TIniFile at each activation. A double
-// click or a character key on a company row puts that company into the open
-// invoice editor's customer block, or its name into the open
-// received-invoice window's supplier edit, and closes the picker. The
-// company is taken from a fresh read of the section names by row number, not
-// from the cell. "Ok" and Esc close without a pick. Each fill shows the list
-// from its top with the first company current.
+// click or a character key on a company row hands that company to
+// CompanyPicked (the invoice editor sets it to fill its customer block), or
+// puts its name into the open received-invoice window's supplier edit, and
+// closes the picker. The company is taken from a fresh read of the section
+// names by row number, not from the cell. "Ok" and Esc close without a pick.
+// Each fill shows the list from its top with the first company current.
 //
 // Created at start-up, lives for the whole run; shown modally by the editor
 // and the received-invoice window. GUI thread only.
@@ -14,8 +14,11 @@
 #include "FormBase.h"
 #include "StringList.h"
 
+#include <functional>
+
 class QPushButton;
 class TStringGrid;
+struct AddressBookEntry;
 
 class TVyberOdberatel : public TFormBase {
   Q_OBJECT
@@ -28,6 +31,10 @@ class TVyberOdberatel : public TFormBase {
 
   TStringList CompanyNames;
   int PickedRow = 0;  // the grid row of the last pick
+
+  // Set by the window that shows the picker, for that showing only (the
+  // picker outlives it): takes the picked company.
+  std::function<void(const AddressBookEntry& company)> CompanyPicked;
 
   void LoadSections();
   void FillGrid();

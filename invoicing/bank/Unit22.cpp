@@ -1,10 +1,8 @@
 #include "bank/Unit22.h"
 
 #include "Application.h"
-#include "Edit.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
 
 #include <QColor>
@@ -55,10 +53,7 @@ void TUctyPrehlad::FormActivate() {
 
 void TUctyPrehlad::PickAccount() {
   const int row = StringGrid1->Row();
-  if (Form3) {
-    Form3->Edit18->SetProgramText(StringGrid1->Cells(0, row));
-    Form3->Edit20->SetProgramText(StringGrid1->Cells(1, row));
-  }
+  if (AccountPicked) AccountPicked(StringGrid1->Cells(0, row), StringGrid1->Cells(1, row));
   Close();
 }
 

@@ -1,14 +1,19 @@
 // The account picker "Prehľad účtov": the trader's three accounts as the
 // main window holds them, rebuilt at each activation. A double click or a
-// character key on a row puts its bank and account into the open invoice
-// editor's supplier bank (Edit18) and account (Edit20), kept whole beyond the
-// edits' typing limits, and closes. "Ok" and Esc close without a pick.
+// character key on a row hands its bank and account to AccountPicked (the
+// invoice editor puts them into its supplier bank and account, kept whole
+// beyond the edits' typing limits) and closes. "Ok" and Esc close without a
+// pick.
 //
 // Created at start-up, lives for the whole run; shown modally by the
 // editor. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+#include <QString>
+
+#include <functional>
 
 class QPushButton;
 class TStringGrid;
@@ -21,6 +26,10 @@ class TUctyPrehlad : public TFormBase {
 
   TStringGrid* StringGrid1;
   QPushButton* Button1;  // "Ok"
+
+  // Set by the editor for the time it shows the picker (the picker outlives
+  // it): takes the bank and the account of the picked row.
+  std::function<void(const QString& bank, const QString& account)> AccountPicked;
 
   void StringGrid1DblClick() { PickAccount(); }
   void StringGrid1KeyPress(QChar) { PickAccount(); }

@@ -3,10 +3,15 @@
 // TForm3 holds the kind and number, the supplier and customer blocks, payment
 // and delivery terms, ten item rows in StringGrid1 and the totals; it starts
 // recording, printing and the cash receipt. It is created by its opener into
-// Form3 for one modal showing and freed after it; windows that fill or read
-// the editor while it is open reach it through Form3. Opened with a pending
+// Form3 for one modal showing and freed after it. Opened with a pending
 // hand-over (IssuedInvoiceHandOver.h) it edits a recorded document, else it
 // starts a new one from the trader profile.
+//
+// The windows it opens do not include this header: it hands them what they
+// need when it calls them (the reports, the recording confirmation) or sets
+// their callbacks for the time they are shown (the pickers, the cash
+// receipt dialog). The address-book entry window, which other windows open
+// too, reads it as an EditorDocument.
 //
 // The calculation itself lives in InvoiceCalculation.h; RecalcInvoice runs it
 // over the open editor's grid and copies the header into the main window's
@@ -15,6 +20,7 @@
 
 #include "FormBase.h"
 #include "InvoiceCalculation.h"
+#include "editor/EditorDocument.h"
 #include "editor/IssuedInvoiceHandOver.h"
 
 #include <QString>
@@ -27,7 +33,7 @@ class QPushButton;
 class QToolButton;
 class TEdit;
 
-class TForm3 : public TFormBase {
+class TForm3 : public TFormBase, public EditorDocument {
   Q_OBJECT
 
  public:
@@ -139,6 +145,9 @@ class TForm3 : public TFormBase {
   void SpeedButton6Click();
   void Button5Click();
 
+  // ---- EditorDocument ----
+  AddressBookEntry Customer() const override;
+
  protected:
   void FormShow() override;
   void FormPaint(QPainter& canvas) override;
@@ -160,6 +169,9 @@ class TForm3 : public TFormBase {
   // The checks the three document buttons share: false (and TForm7 shown,
   // modally or not) when the number is empty or the total is zero.
   bool CheckNumberAndTotal(bool modalErrorBox);
+  // Puts a company picked from the address book into the customer block,
+  // each value kept whole beyond the edit's typing limit.
+  void FillCustomer(const AddressBookEntry& company);
 };
 
 // Set exactly while the window is open (created by its opener for one

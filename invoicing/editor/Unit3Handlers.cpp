@@ -34,9 +34,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
+#include <functional>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -66,6 +70,18 @@ InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
     for (int col = 0; col < kInvoiceItemColumns; ++col)
       cells[static_cast<size_t>(row - 1)][static_cast<size_t>(col)] = ToCp1250(grid.Cells(col, row));
   return cells;
+}
+
+// Shows a window the editor opens modally with one of its callbacks set to
+// reach this editor. The window lives for the whole run, the editor only
+// while it is open: the callback is cleared when the showing ends, however
+// it ends.
+template <class Form, class Callback>
+void ShowModalWith(Form& form, std::function<Callback> Form::*callback,
+                   std::type_identity_t<std::function<Callback>> toEditor) {
+  form.*callback = std::move(toEditor);
+  const auto clear = qScopeGuard([&] { form.*callback = nullptr; });
+  form.ShowModal();
 }
 
 // Shows the cells the calculation changed; shown tracks what the grid holds.
@@ -276,7 +292,9 @@ void TForm3::Button1Click() {
   if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
   CheckDuplicateNumber();
-  if (RecalcInvoice() == 0 && Form13) Form13->ShowModal();
+  if (RecalcInvoice() != 0 || !Form13) return;
+  Form13->DocumentTotals = {TotalWithVat, TotalWithoutVat, VatAmount, Label16->text()};
+  Form13->ShowModal();
 }
 
 void TForm3::Button2Click() {
@@ -284,14 +302,18 @@ void TForm3::Button2Click() {
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
-  Form14->FillFromInvoice();
+  Form14->FillFromInvoice(*StringGrid1, {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
   Form14->QuickRep1->Preview();
 }
 
 void TForm3::Button7Click() {
   TakeEditedCell();
   if (!CheckNumberAndTotal(false)) return;
-  if (FormVPD) FormVPD->ShowModal();
+  if (!FormVPD) return;
+  ShowModalWith(*FormVPD, &TFormVPD::RecalcDocument, [this] {
+    RecalcInvoice();
+    return CashReceiptTotals{TotalWithoutVat, VatAmount, TotalWithVat};
+  });
 }
 
 void TForm3::Button3Click() {
@@ -299,11 +321,18 @@ void TForm3::Button3Click() {
 }
 
 void TForm3::Button4Click() {
-  if (VyberOdberatel) VyberOdberatel->ShowModal();
+  if (!VyberOdberatel) return;
+  ShowModalWith(*VyberOdberatel, &TVyberOdberatel::CompanyPicked,
+                [this](const AddressBookEntry& company) { FillCustomer(company); });
 }
 
 void TForm3::SpeedButton3Click() {
-  if (UctyPrehlad) UctyPrehlad->ShowModal();
+  if (!UctyPrehlad) return;
+  ShowModalWith(*UctyPrehlad, &TUctyPrehlad::AccountPicked,
+                [this](const QString& bank, const QString& account) {
+                  Edit18->SetProgramText(bank);
+                  Edit20->SetProgramText(account);
+                });
 }
 
 void TForm3::SpeedButton4Click() {

@@ -7,6 +7,7 @@
 #include "QuickReport.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
+#include "lists/IssuedDocumentsList.h"
 #include "lists/ListWindowParts.h"
 #include "main/SharedRecord.h"
 #include "reports/Unit34.h"
@@ -17,6 +18,8 @@
 #include <QToolButton>
 
 TForm17* Form17 = nullptr;
+
+TFormBase* IssuedDocumentsList() { return Form17; }
 
 TForm17::TForm17(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("Form17"));

@@ -1,15 +1,13 @@
 // Filling the invoice report from the document open in the editor.
 #include "print/Unit14.h"
 
+#include "InvoiceCalculation.h"
 #include "InvoicePrint.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "editor/ItemGrid.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
-
-#include <QLabel>
 
 TForm14* Form14 = nullptr;
 
@@ -29,16 +27,16 @@ TForm14::TForm14(QWidget* owner) : TFormBase(owner) {
 
 TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TForm14::FillFromInvoice() {
-  if (!Shared() || !Form3) return;
+void TForm14::FillFromInvoice(const ItemGrid& items, const InvoiceReportTotals& totals) {
+  if (!Shared()) return;
   // Step 1: the title follows the print font's face; size and bold stay.
   if (const QFont* printFont = Shared()->PrintFont) {
     QuickRep1->SetFontName(printFont->family());
     for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
   }
   FillHeader();
-  FillItemRows();
-  FillTotals();
+  FillItemRows(items);
+  FillTotals(totals);
 }
 
 void TForm14::FillHeader() {
@@ -80,8 +78,7 @@ void TForm14::FillHeader() {
   QRLabel(30).SetCaption(preInvoice ? QString() : m.DatumZdanPln);
 }
 
-void TForm14::FillItemRows() {
-  const ItemGrid& grid = *Form3->StringGrid1;
+void TForm14::FillItemRows(const ItemGrid& grid) {
   // The first characters each column prints: code, text (whole), price,
   // rate, quantity.
   constexpr int kWidths[] = {6, -1, 11, 9, 11};
@@ -93,18 +90,17 @@ void TForm14::FillItemRows() {
   }
 }
 
-void TForm14::FillTotals() {
-  const TForm3& editor = *Form3;
-  QRLabel(89).SetCaption(editor.Label13->text());
-  QRLabel(91).SetCaption(editor.Label15->text());
-  QRLabel(93).SetCaption(editor.Label11->text());
+void TForm14::FillTotals(const InvoiceReportTotals& totals) {
+  QRLabel(89).SetCaption(totals.TotalWithoutVat);
+  QRLabel(91).SetCaption(totals.VatAmount);
+  QRLabel(93).SetCaption(totals.TotalWithVat);
   // The caption names the rate the document carries, not always 19 %.
   QRLabel(90).SetCaption(ToQString(VatCaptionText(InvoiceItems)));
   const QFont* printFont = Shared()->PrintFont;
   // Steps 5 and 6: these four labels take a copy of the whole print font.
   if (printFont)
     for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
-  QRLabel(94).SetCaption(editor.Label16->text());
+  QRLabel(94).SetCaption(totals.RoundingNote);
   QRLabel(37).SetCaption(Shared()->HlavText);
   QRLabel(102).SetCaption(Shared()->PatText);
 }

@@ -3,16 +3,28 @@
 //
 // The layout (Unit14Layout.cpp) puts everything in one detail band between
 // an empty page header and footer. FillFromInvoice fills the labels from the
-// main window's CurrentInvoice, the print font and the open editor (Form3);
-// captions and fonts stay in the labels until the next fill. Form14 is
-// created at start-up and lives for the whole run. GUI thread only.
+// main window's CurrentInvoice, the print font and what the editor hands it
+// (its item grid and its totals); captions and fonts stay in the labels until
+// the next fill. Form14 is created at start-up and lives for the whole run.
+// GUI thread only.
 #pragma once
 
 #include "FormBase.h"
 
+#include <QString>
+
+class ItemGrid;
 class TQRBand;
 class TQRLabel;
 class TQuickRep;
+
+// The totals as the editor shows them under its grid, printed as they stand.
+struct InvoiceReportTotals {
+  QString TotalWithoutVat;
+  QString VatAmount;
+  QString TotalWithVat;
+  QString RoundingNote;
+};
 
 class TForm14 : public TFormBase {
   Q_OBJECT
@@ -28,8 +40,8 @@ class TForm14 : public TFormBase {
   // QRLabel<number>.
   TQRLabel& QRLabel(int number) const;
 
-  // Needs the open editor, just recalculated (RecalcInvoice).
-  void FillFromInvoice();
+  // The editor's grid and totals, just recalculated (RecalcInvoice).
+  void FillFromInvoice(const ItemGrid& items, const InvoiceReportTotals& totals);
 
  protected:
   void FormPaint(QPainter& canvas) override;
@@ -37,8 +49,8 @@ class TForm14 : public TFormBase {
  private:
   void BuildLayout();
   void FillHeader();
-  void FillItemRows();
-  void FillTotals();
+  void FillItemRows(const ItemGrid& grid);
+  void FillTotals(const InvoiceReportTotals& totals);
 };
 
 // Created at start-up, lives until the program ends.

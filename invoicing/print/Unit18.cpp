@@ -4,13 +4,14 @@
 #include "Edit.h"
 #include "QuickReport.h"
 #include "WindowFont.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
 #include "print/Unit6.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+
+#include <optional>
 
 TFormVPD* FormVPD = nullptr;
 CashReceiptTexts CashReceiptInput;
@@ -68,9 +69,13 @@ void TFormVPD::Button1Click() {
   CashReceiptInput.Purpose = Edit1->text();
   CashReceiptInput.PaymentDate = Edit2->text();
   CashReceiptInput.IssuedBy = Edit3->text();
-  RecalcInvoice();  // errors in the rows are reported there; the receipt follows all the same
+  // Errors in the rows are reported by the recalculation; the receipt
+  // follows all the same. With no editor to recalculate there is nothing to
+  // fill, and the preview shows the report as it stands.
+  std::optional<CashReceiptTotals> totals;
+  if (RecalcDocument) totals = RecalcDocument();
   if (!Form6) return;
-  Form6->FillReceipt();
+  if (totals) Form6->FillReceipt(*totals, CashReceiptInput);
   Form6->QuickRep1->Preview();
 }
 

@@ -1,13 +1,16 @@
 // Asks for the three extra texts of a cash receipt (purpose, payment date,
 // issued by) and produces the receipt's preview; stays open after each one,
 // so more receipts can follow. Opened modally by the editor's
-// "Vyst. prij. dokladu"; FormVPD is created at start-up and lives for the
-// whole run, so the edits keep their last texts. GUI thread only.
+// "Vyst. prij. dokladu", which sets RecalcDocument for that showing; each
+// receipt recalculates the editor's document through it. FormVPD is created
+// at start-up and lives for the whole run, so the edits keep their last
+// texts. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+#include "print/Unit6.h"
 
-#include <QString>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -30,6 +33,11 @@ class TFormVPD : public TFormBase {
   QPushButton* Button2;
   QPushButton* Button1;
 
+  // Set by the editor for the time it shows the dialog (the dialog outlives
+  // it): recalculates the open document, CurrentInvoice and InvoiceItems
+  // included, and gives its totals.
+  std::function<CashReceiptTotals()> RecalcDocument;
+
   void Button1Click();
   void Button2Click();
 
@@ -37,12 +45,7 @@ class TFormVPD : public TFormBase {
   void FormPaint(QPainter& canvas) override;
 };
 
-// The texts of the last "Vystaviť", read by the receipt's fill.
-struct CashReceiptTexts {
-  QString Purpose;
-  QString PaymentDate;
-  QString IssuedBy;
-};
+// The texts of the last "Vystaviť", handed to the receipt's fill.
 extern CashReceiptTexts CashReceiptInput;
 
 // Created at start-up, lives until the program ends.

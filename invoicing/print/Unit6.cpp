@@ -1,13 +1,12 @@
 // Filling the cash receipt from the document open in the editor.
 #include "print/Unit6.h"
 
+#include "InvoiceCalculation.h"
 #include "InvoicePrint.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "editor/Unit3.h"
 #include "main/SharedRecord.h"
-#include "print/Unit18.h"
 
 TForm6* Form6 = nullptr;
 
@@ -30,8 +29,8 @@ TForm6::TForm6(QWidget* owner) : TFormBase(owner) {
 
 TQRLabel& TForm6::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TForm6::FillReceipt() {
-  if (!Shared() || !Form3) return;
+void TForm6::FillReceipt(const CashReceiptTotals& totals, const CashReceiptTexts& texts) {
+  if (!Shared()) return;
   const SharedRecord& m = *Shared();
   if (const QFont* printFont = m.PrintFont) {
     // The whole font only once the user chose one in this run.
@@ -41,7 +40,6 @@ void TForm6::FillReceipt() {
   // Empties the due-date and tax-date rows, captions included.
   for (int number = 20; number <= 25; ++number) QRLabel(number).SetCaption({});
 
-  const TForm3& editor = *Form3;
   const struct {
     int label;
     QString text;
@@ -62,14 +60,14 @@ void TForm6::FillReceipt() {
       {16, QStringLiteral("DIČ:") + m.OdberatelDIC},
       {43, QStringLiteral("IČ DPH:") + m.OdberatelICDIC},
       {20, m.DatumVystavenia},
-      {36, AmountText(editor.TotalWithoutVat)},
-      {38, AmountText(editor.VatAmount)},
-      {41, AmountText(editor.TotalWithVat)},
+      {36, AmountText(totals.TotalWithoutVat)},
+      {38, AmountText(totals.VatAmount)},
+      {41, AmountText(totals.TotalWithVat)},
       // The rate the document carries, not always 19 %; empty when mixed.
       {37, ToQString(ReceiptVatRateText(InvoiceItems))},
-      {39, CashReceiptInput.Purpose},
-      {21, CashReceiptInput.PaymentDate},
-      {40, CashReceiptInput.IssuedBy},
+      {39, texts.Purpose},
+      {21, texts.PaymentDate},
+      {40, texts.IssuedBy},
   };
   for (const auto& c : captions) QRLabel(c.label).SetCaption(c.text);
 }

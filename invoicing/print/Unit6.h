@@ -2,17 +2,34 @@
 // placed on the page outside the bands (Unit6Layout.cpp); never shown as a
 // window, only its report QuickRep1 through the preview.
 //
-// FillReceipt fills it from the main window's CurrentInvoice, the editor's
-// totals and the texts of the receipt dialog (CashReceiptInput). Captions
-// and fonts stay until the next fill. Form6 is created at start-up and lives
-// for the whole run. GUI thread only.
+// FillReceipt fills it from the main window's CurrentInvoice and what the
+// receipt dialog hands it: the editor's totals and the dialog's texts.
+// Captions and fonts stay until the next fill. Form6 is created at start-up
+// and lives for the whole run. GUI thread only.
 #pragma once
 
+#include "Currency.h"
 #include "FormBase.h"
+
+#include <QString>
 
 class TQRBand;
 class TQRLabel;
 class TQuickRep;
+
+// The totals of the document open in the editor, just recalculated.
+struct CashReceiptTotals {
+  Currency TotalWithoutVat;
+  Currency VatAmount;
+  Currency TotalWithVat;
+};
+
+// The three texts the receipt dialog asks for.
+struct CashReceiptTexts {
+  QString Purpose;
+  QString PaymentDate;
+  QString IssuedBy;
+};
 
 class TForm6 : public TFormBase {
   Q_OBJECT
@@ -26,8 +43,7 @@ class TForm6 : public TFormBase {
   // QRLabel<number>.
   TQRLabel& QRLabel(int number) const;
 
-  // Needs the open editor, just recalculated (RecalcInvoice).
-  void FillReceipt();
+  void FillReceipt(const CashReceiptTotals& totals, const CashReceiptTexts& texts);
 
  protected:
   void FormPaint(QPainter& canvas) override;

@@ -4,7 +4,6 @@
 #include "Controls.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
-#include "recording/Unit13.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -32,7 +31,7 @@ TForm11::TForm11(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm11::Button1Click() {
-  Form13->Label5->clear();
+  if (OkPressed) OkPressed();
   Close();
 }
 

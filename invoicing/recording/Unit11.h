@@ -1,9 +1,12 @@
-// The notice that the document was recorded; its "Ok" also clears the
-// overwrite warning of the recording confirmation. Shown non-modally after a
-// recording; created at start-up and lives for the whole run. GUI thread only.
+// The notice that the document was recorded; its "Ok" also runs OkPressed,
+// which the recording confirmation sets before it shows the notice to clear
+// its overwrite warning. Shown non-modally after a recording; created at
+// start-up and lives for the whole run. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+
+#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -19,6 +22,9 @@ class TForm11 : public TFormBase {
   QLabel* Image1;
   QLabel* Label1;
   QPushButton* Button1;
+
+  // Runs at "Ok" before the notice closes.
+  std::function<void()> OkPressed;
 
   void Button1Click();
 

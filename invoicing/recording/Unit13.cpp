@@ -8,8 +8,7 @@
 #include "QtText.h"
 #include "ShownText.h"
 #include "WindowFont.h"
-#include "editor/Unit3.h"
-#include "lists/Unit17.h"
+#include "lists/IssuedDocumentsList.h"
 #include "main/SharedRecord.h"
 #include "recording/Unit11.h"
 
@@ -66,8 +65,8 @@ QString TForm13::OverwriteWarningText() {
 
 void TForm13::Evidencia() {
   SetShownText(*Label2, Shared()->InvoiceNumber);
-  const Currency total = Form3 ? Form3->TotalWithVat : Currency();
-  Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(total)) + QStringLiteral(" Sk s DPH ]"));
+  Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(DocumentTotals.TotalWithVat)) +
+                  QStringLiteral(" Sk s DPH ]"));
   WarnWhenOtherKindIsReplaced();
 }
 
@@ -84,18 +83,16 @@ void TForm13::WarnWhenOtherKindIsReplaced() {
   }
 }
 
-IssuedInvoiceDocument TForm13::CurrentDocument() {
+IssuedInvoiceDocument TForm13::CurrentDocument() const {
   IssuedInvoiceDocument document;
   document.Number = ToCp1250(Shared()->InvoiceNumber);
   document.Header = datafiles::issued::ConvertHeader<std::string>(
       Shared()->CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
   document.Items = InvoiceItems;
-  if (Form3) {
-    document.TotalWithVat = Form3->TotalWithVat;
-    document.TotalWithoutVat = Form3->TotalWithoutVat;
-    document.VatAmount = Form3->VatAmount;
-    document.RoundingNote = ToCp1250(Form3->Label16->text());
-  }
+  document.TotalWithVat = DocumentTotals.TotalWithVat;
+  document.TotalWithoutVat = DocumentTotals.TotalWithoutVat;
+  document.VatAmount = DocumentTotals.VatAmount;
+  document.RoundingNote = ToCp1250(DocumentTotals.RoundingNote);
   return document;
 }
 
@@ -103,13 +100,15 @@ void TForm13::RecordInvoice() {
   RecordIssuedInvoice(CurrentDocument(), Shared()->DataFilePath(datafiles::kVydaneFakt),
                       Shared()->DataFilePath(datafiles::kNastavSys));
   // The list of all issued documents is shown anew at its next opening.
-  if (Form17) Form17->Close();
+  if (TFormBase* list = IssuedDocumentsList()) list->Close();
 }
 
 void TForm13::Button1Click() {
   Label5->clear();
   RecordInvoice();
   Close();
+  // Both windows live for the whole run, so the callback may stay set.
+  Form11->OkPressed = [this] { Label5->clear(); };
   Form11->Show();
 }
 

@@ -4,12 +4,14 @@
 // nastav_sys.cbi), closes the list of all issued documents and shows the
 // notice TForm11; "Zrušiť evidenciu" leaves without writing.
 //
-// Shown modally by the editor (Form3 is open the whole time); created at
-// start-up and lives for the whole run. Label5 carries the overwrite warning
-// from the editor's duplicate check; both buttons and the notice's "Ok" clear
-// it. GUI thread only.
+// Shown modally by the editor, which hands it the document's totals
+// (DocumentTotals) before each showing; created at start-up and lives for
+// the whole run. Label5 carries the overwrite warning from the editor's
+// duplicate check; both buttons and the notice's "Ok" clear it. GUI thread
+// only.
 #pragma once
 
+#include "Currency.h"
 #include "FormBase.h"
 
 #include <QString>
@@ -18,6 +20,15 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 struct IssuedInvoiceDocument;
+
+// What the editor's last recalculation left besides CurrentInvoice and
+// InvoiceItems: the totals and the note under them.
+struct RecordedTotals {
+  Currency TotalWithVat;
+  Currency TotalWithoutVat;
+  Currency VatAmount;
+  QString RoundingNote;
+};
 
 class TForm13 : public TFormBase {
   Q_OBJECT
@@ -37,6 +48,10 @@ class TForm13 : public TFormBase {
   // The warning Label5 shows when recording replaces a recorded document.
   static QString OverwriteWarningText();
 
+  // The open document's totals, set by the editor before it shows this
+  // window.
+  RecordedTotals DocumentTotals;
+
   // Runs at every activation: number and total of the open document.
   void Evidencia();
   // Writes the open document and its number; closes TForm17.
@@ -46,8 +61,8 @@ class TForm13 : public TFormBase {
   void Button2Click();
 
   // The document as recording stores it: CurrentInvoice of the main window,
-  // the item records of the last recalculation and the open editor's totals.
-  static IssuedInvoiceDocument CurrentDocument();
+  // the item records of the last recalculation and DocumentTotals.
+  IssuedInvoiceDocument CurrentDocument() const;
 
  protected:
   void FormActivate() override { Evidencia(); }

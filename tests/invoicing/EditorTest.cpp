@@ -9,11 +9,15 @@
 #include "Edit.h"
 #include "FormatSettings.h"
 #include "QtText.h"
+#include "StringGrid.h"
 #include "WindowDriving.h"
 #include "WindowsFunctions.h"
+#include "addressbook/VyberOdberatel.h"
+#include "bank/Unit22.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
+#include "print/Unit18.h"
 #include "recording/Unit13.h"
 #include "small/Unit7.h"
 
@@ -544,6 +548,50 @@ TEST_F(EditorTest, ButtonsOpenTheirWindowsModallyOrNot) {
   Form1->Vystavi1Click();
   EXPECT_FALSE(openAfterClick);
   EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
+}
+
+// The pickers and the cash receipt dialog live for the whole run, the editor
+// only while it is open: each reaches the editor through a callback that
+// holds only while the editor shows it, so a later showing cannot call into
+// an editor that is gone.
+TEST_F(EditorTest, WindowsTheEditorShowsReachItOnlyWhileItShowsThem) {
+  WriteProfile("A", "41", "F");
+  const struct {
+    const char* button;
+    TFormBase* (*window)();
+    bool (*reachesEditor)();
+  } cases[] = {
+      {"Button4", []() -> TFormBase* { return VyberOdberatel; },
+       [] { return static_cast<bool>(VyberOdberatel->CompanyPicked); }},
+      {"SpeedButton3", []() -> TFormBase* { return UctyPrehlad; },
+       [] { return static_cast<bool>(UctyPrehlad->AccountPicked); }},
+      {"Button7", []() -> TFormBase* { return FormVPD; },
+       [] { return static_cast<bool>(FormVPD->RecalcDocument); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    bool whileShown = false;
+    OpenEditor([&](TForm3& f) {
+      TypeRow(f, 1, {"A1", "Skrutka", "10", "19", "1"});
+      DialogService::Instance().setNextModalDriver([&](TFormBase& form) {
+        ASSERT_EQ(&form, c.window());
+        whileShown = c.reachesEditor();
+        form.Close();
+      });
+      f.findChild<QAbstractButton*>(QString::fromLatin1(c.button))->click();
+      EXPECT_FALSE(c.reachesEditor()) << "once the showing ended";
+    });
+    EXPECT_TRUE(whileShown);
+    EXPECT_FALSE(c.reachesEditor());
+  }
+
+  // A pick with no editor open only closes the picker.
+  DialogService::Instance().setNextModalDriver([](TFormBase& form) {
+    UctyPrehlad->StringGrid1->SetRow(1);
+    QTest::keyClick(UctyPrehlad->StringGrid1, Qt::Key_Q);
+    EXPECT_FALSE(form.isVisible());
+  });
+  UctyPrehlad->ShowModal();
 }
 
 TEST_F(EditorTest, CalculatorButtonStartsCalcExeOrShowsTheCalculatorWindow) {

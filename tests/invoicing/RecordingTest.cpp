@@ -71,16 +71,14 @@ class RecordingTest : public AppWindowsFixture {
   void Record(const IssuedInvoiceDocument& d) { RecordIssuedInvoice(d, Issued(), Sys()); }
 
   // Puts a document where the editor leaves it for recording: the main
-  // window's CurrentInvoice, the item records and the open editor's totals.
+  // window's CurrentInvoice, the item records and the totals it hands to
+  // the confirmation.
   static void PutIntoWindows(const IssuedInvoiceDocument& d) {
     Form1->InvoiceNumber = ToQString(d.Number);
     Form1->CurrentInvoice() = datafiles::issued::ConvertHeader<QString>(
         d.Header, [](const std::string& text) { return ToQString(text); });
     InvoiceItems = d.Items;
-    Form3->TotalWithVat = d.TotalWithVat;
-    Form3->TotalWithoutVat = d.TotalWithoutVat;
-    Form3->VatAmount = d.VatAmount;
-    Form3->Label16->setText(ToQString(d.RoundingNote));
+    Form13->DocumentTotals = {d.TotalWithVat, d.TotalWithoutVat, d.VatAmount, ToQString(d.RoundingNote)};
   }
 };
 
@@ -92,7 +90,7 @@ TEST_F(RecordingTest, FirstRecordingIntoAnEmptyFolderWritesBothFilesByteForByte)
 
 TEST_F(RecordingTest, TheWindowsRecordWhatTheEditorLeftInThem) {
   PutIntoWindows(SampleDocument());
-  EXPECT_EQ(TForm13::CurrentDocument().Header, SampleDocument().Header);
+  EXPECT_EQ(Form13->CurrentDocument().Header, SampleDocument().Header);
   Form13->RecordInvoice();
   EXPECT_EQ(ReadBytes(Issued()), Fixture("first_vydane_fakt.cbi"));
   EXPECT_EQ(ReadBytes(Sys()), Fixture("first_nastav_sys.cbi"));
@@ -260,13 +258,13 @@ TEST_F(RecordingTest, ANumberInOtherLetterCaseRewritesTheStoredSectionInPlace) {
 
 TEST_F(RecordingTest, EvidenciaShowsTheNumberAndTheShortestTotalAtEveryActivation) {
   Form1->InvoiceNumber = QStringLiteral("2005001");
-  Form3->TotalWithVat = StrToCurr("12,50");
+  Form13->DocumentTotals.TotalWithVat = StrToCurr("12,50");
   Form13->RunActivation();
   EXPECT_EQ(Form13->Label2->text(), QStringLiteral("2005001"));
   EXPECT_EQ(Form13->Label4->text(), QStringLiteral("[ v sume 12,5 Sk s DPH ]"));
 
   Form1->InvoiceNumber = QStringLiteral("2005002");
-  Form3->TotalWithVat = StrToCurr("1250");
+  Form13->DocumentTotals.TotalWithVat = StrToCurr("1250");
   Form13->RunActivation();
   EXPECT_EQ(Form13->Label2->text(), QStringLiteral("2005002"));
   EXPECT_EQ(Form13->Label4->text(), QStringLiteral("[ v sume 1250 Sk s DPH ]"));
@@ -378,7 +376,7 @@ TEST_F(RecordingTest, AFailedWriteKeepsTheWindowOpenAndTheLastNumberAsItWas) {
 // number the editor takes, a six-digit total, both warning lines, the notice.
 TEST_F(RecordingTest, TheTextsFitTheirLabels) {
   Form1->InvoiceNumber = QStringLiteral("20050012345678");
-  Form3->TotalWithVat = StrToCurr("123456,5");
+  Form13->DocumentTotals.TotalWithVat = StrToCurr("123456,5");
   Form13->RunActivation();
   Form13->Label5->setText(TForm13::OverwriteWarningText());
   const QLabel* labels[] = {Form13->Label1, Form13->Label2, Form13->Label3,
