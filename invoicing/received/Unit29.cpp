@@ -200,7 +200,10 @@ void TVsetkyPrijate::SpeedButton2Click() {
   ShowMessage(QStringLiteral("Editácia položky - dvojklik myškou,\r\nalebo stl. kl. ENTER"));
 }
 
-void TVsetkyPrijate::SpeedButton3Click() { Form35->QuickRep1->Preview(); }
+void TVsetkyPrijate::SpeedButton3Click() {
+  Form35->FillFromGrid(*StringGrid1);
+  Form35->QuickRep1->Preview();
+}
 
 void TVsetkyPrijate::SpeedButton5Click() { Close(); }
 
