@@ -1,20 +1,19 @@
 #include "addressbook/HladajAdresu.h"
 
+#include "AddressBook.h"
 #include "Application.h"
+#include "CachedIni.h"
 #include "IniFile.h"
 #include "QtText.h"
 #include "StringGrid.h"
+#include "StringList.h"
 #include "WindowFont.h"
-#include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
-#include "addressbook/Unit9.h"
 #include "main/SharedRecord.h"
 
 #include <QPushButton>
 
 THladajAdresu* HladajAdresu = nullptr;
-AddressBookEntry FoundCompany;
-int FoundCompanyPending = 0;
 
 THladajAdresu::THladajAdresu(QWidget* owner) : TFormBase(owner) {
   setObjectName(QStringLiteral("HladajAdresu"));
@@ -43,10 +42,10 @@ THladajAdresu::THladajAdresu(QWidget* owner) : TFormBase(owner) {
 
 void THladajAdresu::FillGrid() {
   StringGrid1->SetCells(0, 0, QStringLiteral("Vyhľadané položky"));
-  Form9->LoadSections();
-  const QString text = HladajFirmu ? HladajFirmu->SearchText : QString();
+  TStringList names;
+  TCachedIniFile(Shared()->DataFilePath(datafiles::kAdresar)).ReadSections(names);
   int row = 1;
-  for (const std::string& name : FindCompanyNames(Form9->CompanyNames, ToCp1250(text), kResultRows))
+  for (const std::string& name : FindCompanyNames(names, ToCp1250(SearchText), kResultRows))
     StringGrid1->SetCells(0, row++, ToQString(name));
 }
 

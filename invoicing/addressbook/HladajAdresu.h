@@ -1,15 +1,18 @@
 // The search results "Vyhľadanie všetkých firiem": up to 19 companies whose
-// name holds THladajFirmu::SearchText in any letter case, taken from the
-// company list's names (TForm9::LoadSections). Double click or Enter on a
-// company reads it through TIniFile into FoundCompany, raises
-// FoundCompanyPending and shows the entry window TForm5 modally.
+// name holds SearchText in any letter case, taken from the section names of
+// adresar.cbi at each activation. Double click or Enter on a company reads
+// it through TIniFile into FoundCompany, raises FoundCompanyPending (the
+// entry window's hand-over, Unit5.h) and shows the entry window TForm5
+// modally.
 //
-// Created by THladajFirmu for one modal showing and freed after it; the
-// instance is set exactly while it exists. GUI thread only.
+// Created by THladajFirmu, which hands it the typed text, for one modal
+// showing and freed after it; the instance is set exactly while it exists.
+// GUI thread only.
 #pragma once
 
-#include "AddressBook.h"
 #include "FormBase.h"
+
+#include <QString>
 
 class QPushButton;
 class TStringGrid;
@@ -24,6 +27,9 @@ class THladajAdresu : public TFormBase {
 
   TStringGrid* StringGrid1;
   QPushButton* Button1;  // "Zrušiť"
+
+  // The text the results look for, set by the opener before showing.
+  QString SearchText;
 
   void FillGrid();
 
@@ -42,8 +48,3 @@ class THladajAdresu : public TFormBase {
 // Set exactly while the window exists (created by its opener for one modal
 // showing), null otherwise.
 extern THladajAdresu* HladajAdresu;
-
-// The company picked among the results, for TForm5; the flag is 1 while it
-// waits.
-extern AddressBookEntry FoundCompany;
-extern int FoundCompanyPending;

@@ -43,7 +43,7 @@ THladajFirmu::THladajFirmu(QWidget* owner) : TFormBase(owner) {
 
 void THladajFirmu::Button1Click() {
   if (!HladajAdresu) HladajAdresu = new THladajAdresu(this);
-  SearchText = Edit1->text();
+  HladajAdresu->SearchText = Edit1->text();
   // Freed however the showing ends.
   struct FreeResults {
     ~FreeResults() {

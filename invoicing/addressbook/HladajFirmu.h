@@ -1,14 +1,12 @@
 // The company search "Vyhladanie firmy": takes the search text and shows the
 // companies whose name holds it in the search results THladajAdresu, which
-// it creates for one modal showing and frees after it.
+// it creates for one modal showing, hands the text and frees after it.
 //
 // Created at start-up, lives for the whole run (the typed text stays);
 // shown modally from the menu. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-
-#include <QString>
 
 class QGroupBox;
 class QLabel;
@@ -26,9 +24,6 @@ class THladajFirmu : public TFormBase {
   TEdit* Edit1;          // the search text, no length limit
   QPushButton* Button1;  // "Hľadať"
   QPushButton* Button2;  // "Zrušiť"
-
-  // The text the search results look for.
-  QString SearchText;
 
   void Button1Click();
   void Button2Click() { Close(); }

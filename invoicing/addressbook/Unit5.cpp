@@ -7,11 +7,8 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
-#include "addressbook/HladajAdresu.h"
-#include "addressbook/Unit9.h"
 #include "editor/EditorDocument.h"
 #include "main/SharedRecord.h"
-#include "received/Unit28.h"
 #include "small/Unit7.h"
 
 #include <QGroupBox>
@@ -19,6 +16,10 @@
 #include <QPushButton>
 
 TForm5* Form5 = nullptr;
+AddressBookEntry FoundCompany;
+int FoundCompanyPending = 0;
+AddressBookEntry ListSelectedCompany;
+int ListCompanyEditPending = 0;
 
 namespace {
 

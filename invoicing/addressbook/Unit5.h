@@ -4,8 +4,8 @@
 // Every activation starts afresh: the form is cleared and prefilled from the
 // open invoice editor (its customer block) or received-invoice window (its
 // supplier name), then a company handed over by the search results
-// (FoundCompany, HladajAdresu.h) or the company list (ListSelectedCompany,
-// Unit9.h) is taken in edit mode. The one exception: the first activation
+// (FoundCompany) or the company list (ListSelectedCompany), both declared
+// below, is taken in edit mode. The one exception: the first activation
 // after the error box that "Zaevidovať" opened (a missing name, a failed
 // write) keeps what was typed. Saving writes the thirteen keys through TIniFile and keeps the
 // window open for the next company.
@@ -14,6 +14,7 @@
 // and the pickers, non-modally beside the editor. GUI thread only.
 #pragma once
 
+#include "AddressBook.h"
 #include "FormBase.h"
 
 #include <array>
@@ -22,7 +23,6 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class TEdit;
-struct AddressBookEntry;
 
 class TForm5 : public TFormBase {
   Q_OBJECT
@@ -75,3 +75,13 @@ class TForm5 : public TFormBase {
 
 // Created at start-up, lives until the program ends.
 extern TForm5* Form5;
+
+// The company picked among the search results (THladajAdresu), written by
+// that window before it shows this one; the flag is 1 while it waits.
+extern AddressBookEntry FoundCompany;
+extern int FoundCompanyPending;
+
+// The company picked in the company list (TForm9), written by that window
+// before it shows this one; the flag is 1 while it waits.
+extern AddressBookEntry ListSelectedCompany;
+extern int ListCompanyEditPending;

@@ -1,5 +1,6 @@
 #include "addressbook/Unit9.h"
 
+#include "AddressBook.h"
 #include "Application.h"
 #include "CachedIni.h"
 #include "QtText.h"
@@ -13,8 +14,6 @@
 #include <QToolButton>
 
 TForm9* Form9 = nullptr;
-AddressBookEntry ListSelectedCompany;
-int ListCompanyEditPending = 0;
 
 namespace {
 

@@ -2,14 +2,13 @@
 // street, town and company number, rebuilt at each activation through the
 // INI engine (TCachedIniFile, read only). Double click or Enter on a company
 // hands it to the entry window TForm5 (ListSelectedCompany, raised
-// ListCompanyEditPending) and shows that window modally; on return the list
-// is rebuilt, so a saved change shows at once.
+// ListCompanyEditPending, Unit5.h) and shows that window modally; on return
+// the list is rebuilt, so a saved change shows at once.
 //
 // Created at start-up, lives for the whole run; shown modally from the
-// menu. CompanyNames is also read by the search results. GUI thread only.
+// menu. GUI thread only.
 #pragma once
 
-#include "AddressBook.h"
 #include "FormBase.h"
 #include "StringList.h"
 
@@ -49,7 +48,3 @@ class TForm9 : public TFormBase {
 
 // Created at start-up, lives until the program ends.
 extern TForm9* Form9;
-
-// The company picked in the list, for TForm5; the flag is 1 while it waits.
-extern AddressBookEntry ListSelectedCompany;
-extern int ListCompanyEditPending;

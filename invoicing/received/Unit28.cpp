@@ -11,8 +11,6 @@
 #include "addressbook/VyberOdberatel.h"
 #include "lists/ListWindowParts.h"
 #include "main/SharedRecord.h"
-#include "received/Unit29.h"
-#include "received/Unit31.h"
 #include "small/Unit7.h"
 
 #include <QComboBox>
@@ -25,6 +23,10 @@
 #include <optional>
 
 TPrijNovejFakt* PrijNovejFakt = nullptr;
+int ReceivedEditFromList = 0;
+received::ReceivedInvoice ListSelectedReceived;
+int ReceivedEditFromSearch = 0;
+received::ReceivedInvoice FoundReceived;
 
 namespace {
 
@@ -216,11 +218,6 @@ void TPrijNovejFakt::Button4Click() { VyberOdberatel->ShowModal(); }
 void TPrijNovejFakt::FormClose() {
   ReceivedEditFromList = 0;
   ReceivedEditFromSearch = 0;
-  if (VyhPrijFakt) {
-    VyhPrijFakt->ClearGrid();
-    VyhPrijFakt->ReloadList();
-  }
-  if (VsetkyPrijate) VsetkyPrijate->ReloadList();
 }
 
 void TPrijNovejFakt::FormPaint(QPainter& canvas) {

@@ -1,17 +1,19 @@
 // The received-invoice window: records a new received invoice or changes
 // one chosen in the list of all received invoices (Unit29) or in the search
-// results (Unit31). The opener's pending flag says which: with
-// ReceivedEditFromSearch or ReceivedEditFromList raised it rewrites that
-// record, with both down it records a new one under the next number.
+// results (Unit31). The opener hands the chosen record over in the module
+// state below and raises its flag: with ReceivedEditFromSearch or
+// ReceivedEditFromList raised it rewrites that record, with both down it
+// records a new one under the next number.
 //
 // Created by its opener into PrijNovejFakt for one modal showing and freed
 // after it, so PrijNovejFakt is set exactly while the window is open; the
 // address-book windows read and fill Edit1 (the supplier) through it.
-// Closing, however it happens, lowers both flags and refreshes the list and
-// the open search results. GUI thread only.
+// Closing, however it happens, lowers both flags; the list and the search
+// results refresh themselves when the showing returns. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
+#include "ReceivedInvoices.h"
 
 class QComboBox;
 class QGroupBox;
@@ -70,3 +72,14 @@ class TPrijNovejFakt : public TFormBase {
 // Set exactly while the window is open (created by its opener for one
 // modal showing), null otherwise.
 extern TPrijNovejFakt* PrijNovejFakt;
+
+// 1 while the window is open to change the record chosen in the list of
+// all received invoices, which raises it before showing the window.
+extern int ReceivedEditFromList;
+// The record chosen for that change: its section and eleven values.
+extern received::ReceivedInvoice ListSelectedReceived;
+// 1 while the window is open to change the record chosen in the search
+// results, which raise it before showing the window.
+extern int ReceivedEditFromSearch;
+// The record chosen for that change: its section and eleven values.
+extern received::ReceivedInvoice FoundReceived;

@@ -5,6 +5,7 @@
 #include "DialogService.h"
 #include "QtText.h"
 #include "QuickReport.h"
+#include "ReceivedInvoices.h"
 #include "ReceivedLists.h"
 #include "ShowOnDemand.h"
 #include "ShownText.h"
@@ -21,8 +22,6 @@
 #include <QToolButton>
 
 TVsetkyPrijate* VsetkyPrijate = nullptr;
-int ReceivedEditFromList = 0;
-received::ReceivedInvoice ListSelectedReceived;
 std::string ReceivedDeleteSection;
 
 namespace {
@@ -162,6 +161,7 @@ void TVsetkyPrijate::OpenSelected() {
   if (ListSelectedReceived.Section.empty()) return;
   ReceivedEditFromList = 1;
   ShowOnDemand(PrijNovejFakt, this);
+  ReloadList();  // shows the change saved there
 }
 
 void TVsetkyPrijate::StringGrid1DblClick() { OpenSelected(); }
@@ -200,7 +200,10 @@ void TVsetkyPrijate::SpeedButton2Click() {
   ShowMessage(QStringLiteral("Editácia položky - dvojklik myškou,\r\nalebo stl. kl. ENTER"));
 }
 
-void TVsetkyPrijate::SpeedButton3Click() { Form35->QuickRep1->Preview(); }
+void TVsetkyPrijate::SpeedButton3Click() {
+  Form35->FillFromGrid(*StringGrid1);
+  Form35->QuickRep1->Preview();
+}
 
 void TVsetkyPrijate::SpeedButton5Click() { Close(); }
 

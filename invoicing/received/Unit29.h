@@ -6,12 +6,12 @@
 //
 // Created at start-up and lives for the whole run; the main menu shows it
 // modally. The grid is rebuilt at every activation and after the received-
-// invoice window closes (ReloadList). The hand-over to TPrijNovejFakt is the
-// module state below. GUI thread only.
+// invoice window opened from it closes (ReloadList). The hand-over to
+// TPrijNovejFakt is that window's module state (ReceivedEditFromList,
+// ListSelectedReceived). GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-#include "ReceivedInvoices.h"
 #include "StringList.h"
 
 #include <memory>
@@ -78,9 +78,5 @@ class TVsetkyPrijate : public TFormBase {
 // Created at start-up, lives until the program ends.
 extern TVsetkyPrijate* VsetkyPrijate;
 
-// 1 while TPrijNovejFakt is open to change the record chosen in this list.
-extern int ReceivedEditFromList;
-// The record chosen for that change: its section and eleven values.
-extern received::ReceivedInvoice ListSelectedReceived;
 // The section of the row offered for deletion (empty: none).
 extern std::string ReceivedDeleteSection;

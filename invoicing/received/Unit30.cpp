@@ -39,7 +39,7 @@ void TVyhlPrij::FormShow() { Edit1->clear(); }
 
 void TVyhlPrij::Button1Click() { Close(); }
 
-void TVyhlPrij::Button2Click() { ShowOnDemand(VyhPrijFakt, this); }
+void TVyhlPrij::Button2Click() { ShowOnDemand(VyhPrijFakt, this, Edit1->Text()); }
 
 void TVyhlPrij::FormPaint(QPainter& canvas) {
   PaintFormBackground(canvas);

@@ -1,8 +1,9 @@
 // Takes a supplier name and shows the received invoices of the suppliers
-// whose names hold it (TVyhPrijFakt, opened by "Vyhľadať").
+// whose names hold it (TVyhPrijFakt, opened by "Vyhľadať" with the text of
+// Edit1).
 //
 // Created at start-up and lives for the whole run; the main menu shows it
-// modally. TVyhPrijFakt reads Edit1 while it fills. GUI thread only.
+// modally. GUI thread only.
 #pragma once
 
 #include "FormBase.h"

@@ -4,6 +4,7 @@
 #include "DataFiles.h"
 #include "Edit.h"
 #include "QtText.h"
+#include "ReceivedInvoices.h"
 #include "ReceivedLists.h"
 #include "ShowOnDemand.h"
 #include "StringGrid.h"
@@ -11,13 +12,12 @@
 #include "lists/ListWindowParts.h"
 #include "main/SharedRecord.h"
 #include "received/Unit28.h"
-#include "received/Unit30.h"
 
 #include <QPushButton>
 
+#include <utility>
+
 TVyhPrijFakt* VyhPrijFakt = nullptr;
-int ReceivedEditFromSearch = 0;
-received::ReceivedInvoice FoundReceived;
 
 namespace {
 
@@ -25,7 +25,8 @@ constexpr int kColumns = 7;
 
 }  // namespace
 
-TVyhPrijFakt::TVyhPrijFakt(QWidget* owner) : TFormBase(owner) {
+TVyhPrijFakt::TVyhPrijFakt(QWidget* owner, QString searchText)
+    : TFormBase(owner), SearchText(std::move(searchText)) {
   setObjectName(QStringLiteral("VyhPrijFakt"));
   setFont(ClassicWindowFont());
   SetCaption(QStringLiteral(
@@ -68,7 +69,7 @@ void TVyhPrijFakt::FillGrid() {
   {
     TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
     hits = received::SearchReceivedInvoices(file, SectionNames ? *SectionNames : TStringList(),
-                                            ToCp1250(VyhlPrij->Edit1->Text()));
+                                            ToCp1250(SearchText));
   }
   SectionNames.reset();
   // Every record gives a row, hit or not, and nine more follow; rows below
@@ -99,6 +100,9 @@ void TVyhPrijFakt::OpenSelected() {
   if (!LoadSelected() || FoundReceived[received::ReceivedField::CisloFakt].empty()) return;
   ReceivedEditFromSearch = 1;
   ShowOnDemand(PrijNovejFakt, this);
+  // Shows the change saved there: a changed supplier may no longer match.
+  ClearGrid();
+  ReloadList();
 }
 
 void TVyhPrijFakt::StringGrid1DblClick() { OpenSelected(); }

@@ -1,16 +1,19 @@
-// The received invoices whose supplier holds the text of TVyhlPrij: one row
-// per hit, file order. "Vybrať", a double click or Enter opens the record in
-// TPrijNovejFakt; nothing here prints or deletes.
+// The received invoices whose supplier holds the search text typed in
+// TVyhlPrij: one row per hit, file order. "Vybrať", a double click or Enter
+// opens the record in TPrijNovejFakt; nothing here prints or deletes.
 //
-// Created by TVyhlPrij into VyhPrijFakt for one modal showing and freed
-// after it, so VyhPrijFakt is set exactly while the window is open;
-// TPrijNovejFakt refreshes it on closing (ClearGrid, ReloadList). The
-// hand-over to TPrijNovejFakt is the module state below. GUI thread only.
+// Created by TVyhlPrij, which hands it the search text, into VyhPrijFakt for
+// one modal showing and freed after it, so VyhPrijFakt is set exactly while
+// the window is open. It refreshes itself (ClearGrid, ReloadList) when the
+// received-invoice window opened from it closes. The hand-over to
+// TPrijNovejFakt is that window's module state (ReceivedEditFromSearch,
+// FoundReceived). GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-#include "ReceivedInvoices.h"
 #include "StringList.h"
+
+#include <QString>
 
 #include <memory>
 
@@ -21,7 +24,7 @@ class TVyhPrijFakt : public TFormBase {
   Q_OBJECT
 
  public:
-  explicit TVyhPrijFakt(QWidget* owner = nullptr);
+  explicit TVyhPrijFakt(QWidget* owner = nullptr, QString searchText = {});
 
   TStringGrid* StringGrid1;
   QPushButton* Button1;  // "Zrušiť"
@@ -30,6 +33,8 @@ class TVyhPrijFakt : public TFormBase {
   TStringList ListBox1;
   // Section names of the file while the grid fills; null otherwise.
   std::unique_ptr<TStringList> SectionNames;
+  // The supplier text the hits hold, as the opener handed it over.
+  QString SearchText;
 
   void ClearGrid();
   void LoadSections();
@@ -54,8 +59,3 @@ class TVyhPrijFakt : public TFormBase {
 // Set exactly while the window is open (created by its opener for one
 // modal showing), null otherwise.
 extern TVyhPrijFakt* VyhPrijFakt;
-
-// 1 while TPrijNovejFakt is open to change the record chosen here.
-extern int ReceivedEditFromSearch;
-// The record chosen for that change: its section and eleven values.
-extern received::ReceivedInvoice FoundReceived;

@@ -3,7 +3,6 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "main/SharedRecord.h"
-#include "received/Unit29.h"
 #include "reports/GridListReport.h"
 
 TForm35* Form35 = nullptr;
@@ -41,8 +40,7 @@ TQRLabel& TForm35::QRLabel(int number) const { return ReportLabel(*QuickRep1, nu
 void TForm35::QuickRep1BeforePrint() { RowCounter = 1; }
 
 void TForm35::QuickRep1NeedData(bool& moreData) {
-  GridReportNeedData(*QuickRep1, VsetkyPrijate ? VsetkyPrijate->StringGrid1 : nullptr, kColumns, RowCounter,
-                     moreData);
+  GridReportNeedData(*QuickRep1, grid_, kColumns, RowCounter, moreData);
 }
 
 void TForm35::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

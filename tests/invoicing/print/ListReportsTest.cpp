@@ -22,8 +22,9 @@
 
 namespace {
 
-// One of the two grid reports: its report, the grid it prints, its column
-// captions and the label of each printed grid column.
+// One of the two grid reports: its report (handed its grid where the report
+// takes one), the grid it prints, its column captions and the label of each
+// printed grid column.
 struct GridReportCase {
   const char* name;
   TQuickRep* (*report)();
@@ -46,7 +47,10 @@ const GridReportCase& IssuedList() {
 const GridReportCase& ReceivedList() {
   static const GridReportCase c{
       "received",
-      [] { return Form35->QuickRep1; },
+      [] {
+        Form35->FillFromGrid(*VsetkyPrijate->StringGrid1);  // as the list's "Tlačiť" does
+        return Form35->QuickRep1;
+      },
       [] { return VsetkyPrijate->StringGrid1; },
       {"Druh", "Porad č.", "Číslo fa.", "Dodávateľ", "Splatnosť", "Suma s DPH", "Uhradená"},
       {{7, 0}, {15, 1}, {8, 2}, {9, 3}, {10, 5}, {11, 8}, {12, 9}},
@@ -264,7 +268,7 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
     TStringGrid* grid;
     const QStringList& cells;
   } lists[] = {{"/issued-list.pdf", Form34->QuickRep1, Form17->StringGrid1, issued},
-               {"/received-list.pdf", Form35->QuickRep1, VsetkyPrijate->StringGrid1, received}};
+               {"/received-list.pdf", ReceivedList().report(), VsetkyPrijate->StringGrid1, received}};
   for (const auto& l : lists) {
     l.grid->SetColCount(10);
     l.grid->SetRowCount(1 + 40 + 9);
