@@ -37,6 +37,7 @@ void BM_IssuedListPdf(benchmark::State& state) {
                                "1469,06",    ""};
     for (int col = 0; col < 10; ++col) grid.SetCells(col, row, cells[col]);
   }
+  Form34->FillFromGrid(grid);  // as the list's "Tlačiť" does
   const QString pdf = dataFolder->filePath("issued.pdf");
   size_t pages = 0;
   for (auto _ : state) {

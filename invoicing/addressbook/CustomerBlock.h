@@ -32,5 +32,6 @@ inline constexpr std::array<const char*, 9> kCustomerBlockKeys = {{
 const std::string& LinkedValue(const AddressBookEntry& entry, const char* key);
 
 // The supplier-name edit of the open received-invoice window, or null when
-// that window is not open.
+// that window is not open (defined beside that window, Unit28.cpp, so the
+// address-book windows need not include it).
 TEdit* ReceivedInvoiceSupplierEdit();

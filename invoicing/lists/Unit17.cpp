@@ -112,7 +112,9 @@ void TForm17::Button2Click() {
 void TForm17::Button3Click() { Panel1->hide(); }
 
 void TForm17::SpeedButton4Click() {
-  if (Form34) Form34->QuickRep1->Preview();
+  if (!Form34) return;
+  Form34->FillFromGrid(*StringGrid1);
+  Form34->QuickRep1->Preview();
 }
 
 void TForm17::SpeedButton2Click() {

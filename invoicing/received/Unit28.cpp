@@ -7,6 +7,7 @@
 #include "QtText.h"
 #include "ReceivedInvoices.h"
 #include "WindowFont.h"
+#include "addressbook/CustomerBlock.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "lists/ListWindowParts.h"
@@ -23,6 +24,8 @@
 #include <optional>
 
 TPrijNovejFakt* PrijNovejFakt = nullptr;
+
+TEdit* ReceivedInvoiceSupplierEdit() { return PrijNovejFakt ? PrijNovejFakt->Edit1 : nullptr; }
 int ReceivedEditFromList = 0;
 received::ReceivedInvoice ListSelectedReceived;
 int ReceivedEditFromSearch = 0;

@@ -2,7 +2,6 @@
 
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "lists/Unit17.h"
 #include "main/SharedRecord.h"
 #include "reports/GridListReport.h"
 
@@ -41,7 +40,7 @@ TQRLabel& TForm34::QRLabel(int number) const { return ReportLabel(*QuickRep1, nu
 void TForm34::QuickRep1BeforePrint() { RowCounter = 1; }
 
 void TForm34::QuickRep1NeedData(bool& moreData) {
-  GridReportNeedData(*QuickRep1, Form17 ? Form17->StringGrid1 : nullptr, kColumns, RowCounter, moreData);
+  GridReportNeedData(*QuickRep1, grid_, kColumns, RowCounter, moreData);
 }
 
 void TForm34::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

@@ -1,7 +1,8 @@
 // The printed list of issued documents: every row of the list of all issued
 // documents' grid (Form17->StringGrid1) from row 1, blank rows included,
 // one detail band per row under the column captions. Never shown as a window;
-// its report QuickRep1 is previewed by the list's "Tlačiť". Form34 is
+// the list's "Tlačiť" hands it the grid (FillFromGrid) and previews its
+// report QuickRep1, which reads the grid at every generation. Form34 is
 // created at start-up and lives for the whole run. GUI thread only.
 #pragma once
 
@@ -10,6 +11,7 @@
 class TQRBand;
 class TQRLabel;
 class TQuickRep;
+class TStringGrid;
 
 class TForm34 : public TFormBase {
   Q_OBJECT
@@ -26,11 +28,19 @@ class TForm34 : public TFormBase {
 
   TQRLabel& QRLabel(int number) const;
 
+  // The grid the report prints from now on; it must outlive the report's
+  // generations (the list window's grid lives for the whole run).
+  void FillFromGrid(const TStringGrid& grid) { grid_ = &grid; }
+
   void QuickRep1BeforePrint();
   void QuickRep1NeedData(bool& moreData);
 
  protected:
   void FormPaint(QPainter& canvas) override;
+
+ private:
+  // Null until a grid is handed over: the report then has no data.
+  const TStringGrid* grid_ = nullptr;
 };
 
 // Created at start-up, lives until the program ends.

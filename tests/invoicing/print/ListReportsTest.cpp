@@ -36,7 +36,10 @@ struct GridReportCase {
 const GridReportCase& IssuedList() {
   static const GridReportCase c{
       "issued",
-      [] { return Form34->QuickRep1; },
+      [] {
+        Form34->FillFromGrid(*Form17->StringGrid1);  // as the list's "Tlačiť" does
+        return Form34->QuickRep1;
+      },
       [] { return Form17->StringGrid1; },
       {"Druh", "Číslo", "Dátum vyst.", "Meno", "Bez DPH", "DPH", "S DPH"},
       {{1, 0}, {2, 1}, {3, 2}, {5, 5}, {4, 6}, {6, 7}, {7, 8}},
@@ -267,7 +270,7 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
     TQuickRep* report;
     TStringGrid* grid;
     const QStringList& cells;
-  } lists[] = {{"/issued-list.pdf", Form34->QuickRep1, Form17->StringGrid1, issued},
+  } lists[] = {{"/issued-list.pdf", IssuedList().report(), Form17->StringGrid1, issued},
                {"/received-list.pdf", ReceivedList().report(), VsetkyPrijate->StringGrid1, received}};
   for (const auto& l : lists) {
     l.grid->SetColCount(10);
