@@ -392,8 +392,11 @@ bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
   // meets the sections of one name from the first on.
   std::vector<int> sorted(static_cast<size_t>(count));
   std::iota(sorted.begin(), sorted.end(), 0);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; });
+  // Files written in order of their numbers are sorted already: one look at
+  // each neighbour instead of a sort.
+  const auto before = [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+    std::stable_sort(sorted.begin(), sorted.end(), before);
 
   // The losers are only marked during the walk and freed after it, so a
   // handler that throws leaves every section in place with its lines.
