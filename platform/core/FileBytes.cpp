@@ -122,6 +122,7 @@ bool ReadInParts(int fd, char* to, size_t size) {
     p.error = p.got < 0 ? errno : 0;
   };
   std::vector<std::thread> helpers;
+  helpers.reserve(kParts - 1);  // no allocation while threads run
   for (size_t k = 0; k < kParts && k * part < size; ++k) {
     parts[k].offset = k * part;
     parts[k].size = std::min(part, size - k * part);
