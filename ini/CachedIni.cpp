@@ -83,38 +83,49 @@ void TCachedIniFile::LoadFromFile(const std::string& fileName) {
   if (ownFile) unreadTail_.clear();
   FileSystem& fs = FileSystem::Default();
   if (!fs.FileExists(fileName)) return;
-  std::unique_ptr<FileBytes> bytes = fs.ReadFileBytes(fileName);
-  const size_t end = bytes->view().find(kCtrlZ);
+  std::shared_ptr<FileBytes> bytes = fs.ReadFileBytes(fileName);
+  // The text ends at its first Ctrl-Z; the sections are found before it.
+  const size_t end = AddLoadedText(bytes);
   if (end != std::string_view::npos) {
     if (ownFile) unreadTail_.assign(bytes->view().substr(end));
     bytes->Truncate(end);
   }
-  AddLoadedText(std::move(bytes));
   RemoveDuplicateSections();
 }
 
-void TCachedIniFile::AddLoadedText(std::shared_ptr<const FileBytes> text) {
+size_t TCachedIniFile::AddLoadedText(const std::shared_ptr<const FileBytes>& text) {
   if (SkipComments || SkipLinesWithoutEquals || TrimAroundEquals || StripValueQuotes || TrimRight) {
-    AddLinesWithOptions(text->view());
-    return;
+    const size_t ctrlZ = text->view().find(kCtrlZ);
+    AddLinesWithOptions(text->view().substr(0, ctrlZ));
+    return ctrlZ;
   }
   // Without options a section is just the bytes between its header and the
-  // next one: only the headers are looked for, which start a line with "[".
-  const std::string_view all = text->view();
+  // next one: only the headers are looked for, which start a line with "[",
+  // in the same pass as the Ctrl-Z that ends the text.
+  const std::string_view file = text->view();
+  std::string_view all = file;
   std::string name;
   size_t header = 0;                     // where the current section's header starts
   size_t body = std::string_view::npos;  // and where its lines begin
   size_t pos = 0;
   for (;;) {
-    const void* found = std::memchr(all.data() + pos, '[', all.size() - pos);
-    if (!found) break;
-    const size_t start = static_cast<size_t>(static_cast<const char*>(found) - all.data());
+    const size_t start = FindEither(all, pos, '[', kCtrlZ);
+    if (start == all.size()) break;
+    if (all[start] == kCtrlZ) {
+      all = all.substr(0, start);
+      break;
+    }
     if (!AtLineStart(all, start)) {
       pos = start + 1;
       continue;
     }
     const void* cr = std::memchr(all.data() + start, '\r', all.size() - start);
-    const size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - all.data()) : all.size();
+    size_t end = cr ? static_cast<size_t>(static_cast<const char*>(cr) - all.data()) : all.size();
+    // A Ctrl-Z in the line ends the text there.
+    if (const void* z = std::memchr(all.data() + start, kCtrlZ, end - start)) {
+      end = static_cast<size_t>(static_cast<const char*>(z) - all.data());
+      all = all.substr(0, end);
+    }
     pos = end;
     if (!IsHeaderLine(all.substr(start, end - start))) continue;
     if (body != std::string_view::npos)
@@ -125,6 +136,7 @@ void TCachedIniFile::AddLoadedText(std::shared_ptr<const FileBytes> text) {
   }
   if (body != std::string_view::npos)
     sections_.AddSection(std::move(name), std::make_unique<TSectionLines>(text, header, body, all.size()));
+  return all.size() < file.size() ? all.size() : std::string_view::npos;
 }
 
 void TCachedIniFile::AddLinesWithOptions(std::string_view bytes) {

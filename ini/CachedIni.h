@@ -125,8 +125,9 @@ class TCachedIniFile {
   bool SeekSection(const std::string& section);
   // Applies the load options to an entry line; false when it is to be dropped.
   bool ApplyLineOptions(std::string& line) const;
-  // Adds the sections of text (already cut at a Ctrl-Z) as loading does.
-  void AddLoadedText(std::shared_ptr<const FileBytes> text);
+  // Adds the sections of text before its first Ctrl-Z as loading does and
+  // returns where that Ctrl-Z stands (npos without one).
+  size_t AddLoadedText(const std::shared_ptr<const FileBytes>& text);
   // The same, line by line, for when an option changes or drops lines.
   void AddLinesWithOptions(std::string_view bytes);
   // Adds one line as loading does: skipped when empty, a new current section

@@ -64,6 +64,31 @@ bool ForEachLineStart(std::string_view text, F&& f) {
   return false;
 }
 
+// Where the first a or b of text from pos on stands (pos at most the size),
+// or text.size(). One pass for two bytes instead of one search for each.
+inline size_t FindEither(std::string_view text, size_t pos, char a, char b) {
+  const char* const data = text.data();
+  const size_t size = text.size();
+#if defined(INI_SSE2_LINE_SEARCH)
+  const __m128i wantA = _mm_set1_epi8(a);
+  const __m128i wantB = _mm_set1_epi8(b);
+  const auto matches = [&](size_t at) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + at));
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(here, wantA), _mm_cmpeq_epi8(here, wantB))));
+  };
+  for (; pos + 32 <= size; pos += 32) {
+    _mm_prefetch(data + pos + 1024, _MM_HINT_T0);
+    const unsigned mask = matches(pos) | matches(pos + 16) << 16;
+    if (mask != 0) return pos + static_cast<size_t>(__builtin_ctz(mask));
+  }
+#endif
+  for (; pos < size; ++pos) {
+    if (data[pos] == a || data[pos] == b) return pos;
+  }
+  return size;
+}
+
 // The next non-empty line of text from pos on, cut as ForEachLine cuts; pos
 // moves past its line end. False when no line is left.
 inline bool NextLine(std::string_view text, size_t& pos, std::string_view& line) {

@@ -66,6 +66,20 @@ TKeyList::TKeyList(std::span<const std::string_view> names) : names_(names.begin
       if (cp1250::SameText(std::string_view(&byte, 1), first)) startingWith_[c] |= bit;
     }
   }
+  // Lines that may hold a key start with one of few bytes (seen with 0x20 set).
+  bool few = true;
+  for (int c = 0; c < 256 && few; ++c) {
+    if (startingWith_[c] == 0) continue;
+    const auto folded = static_cast<unsigned char>(c | 0x20);
+    if (std::find(firstBytes_, firstBytes_ + firstByteCount_, folded) != firstBytes_ + firstByteCount_)
+      continue;
+    if (firstByteCount_ == kMaxFirstBytes)
+      few = false;
+    else
+      firstBytes_[firstByteCount_++] = folded;
+  }
+  if (!few) firstByteCount_ = 0;
+  for (size_t b = firstByteCount_; b > 0 && b < kMaxFirstBytes; ++b) firstBytes_[b] = firstBytes_[0];
 }
 
 // ---- TSectionLines ----
@@ -209,8 +223,59 @@ void TSectionLines::FindValues(const TKeyList& keys, std::span<std::string_view>
   // A key without CR that matches the bytes from a line's start lies wholly
   // in that line; its value runs to the line's CR.
   const std::string_view body = Body();
+#if defined(INI_SSE2_LINE_SEARCH)
+  if (keys.firstByteCount_ > 0) {
+    FindValuesFiltered(keys, body, take);
+    return;
+  }
+#endif
   ForEachLineStart(body, [&](size_t start) { return take(body.substr(start)); });
 }
+
+#if defined(INI_SSE2_LINE_SEARCH)
+template <typename Take>
+void TSectionLines::FindValuesFiltered(const TKeyList& keys, std::string_view body, Take& take) {
+  const char* const data = body.data();
+  const size_t size = body.size();
+  // A line starts at 0, after a lone CR and after a CR LF.
+  const auto startsLine = [&](size_t p) {
+    return p == 0 || (data[p - 1] == '\r' && data[p] != '\n') ||
+           (p >= 2 && data[p - 1] == '\n' && data[p - 2] == '\r');
+  };
+  const auto mayHold = [&](size_t p) {
+    return keys.startingWith_[static_cast<unsigned char>(data[p])] != 0 && startsLine(p);
+  };
+  size_t i = 0;
+  for (; i < size && i < 2; ++i) {
+    if (mayHold(i) && take(body.substr(i))) return;
+  }
+  // Sixteen places at a time: a byte of the set after a CR or an LF. The
+  // candidates are then checked as above; most lines start elsewhere.
+  static_assert(TKeyList::kMaxFirstBytes == 4);
+  const auto wanted = [&keys](size_t b) { return _mm_set1_epi8(static_cast<char>(keys.firstBytes_[b])); };
+  const __m128i wanted0 = wanted(0), wanted1 = wanted(1), wanted2 = wanted(2), wanted3 = wanted(3);
+  const __m128i caseBit = _mm_set1_epi8(0x20);
+  const __m128i cr = _mm_set1_epi8('\r');
+  const __m128i lf = _mm_set1_epi8('\n');
+  for (; i + 16 <= size; i += 16) {
+    _mm_prefetch(data + i + 1024, _MM_HINT_T0);
+    const __m128i here = _mm_or_si128(_mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i)), caseBit);
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + i - 1));
+    const __m128i inSet =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(here, wanted0), _mm_cmpeq_epi8(here, wanted1)),
+                     _mm_or_si128(_mm_cmpeq_epi8(here, wanted2), _mm_cmpeq_epi8(here, wanted3)));
+    const __m128i afterEnd = _mm_or_si128(_mm_cmpeq_epi8(before, cr), _mm_cmpeq_epi8(before, lf));
+    for (auto mask = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(inSet, afterEnd))); mask != 0;
+         mask &= mask - 1) {
+      const size_t p = i + static_cast<size_t>(__builtin_ctz(mask));
+      if (mayHold(p) && take(body.substr(p))) return;
+    }
+  }
+  for (; i < size; ++i) {
+    if (mayHold(i) && take(body.substr(i))) return;
+  }
+}
+#endif
 
 bool TSectionLines::WantsIndex() const {
   return text_ ? end_ - begin_ >= kIndexedBytes : owned_.size() >= kIndexedLines;
@@ -392,8 +457,11 @@ bool TSectionList::RemoveDuplicates(const DuplicateHandler& onDuplicate) {
   // meets the sections of one name from the first on.
   std::vector<int> sorted(static_cast<size_t>(count));
   std::iota(sorted.begin(), sorted.end(), 0);
-  std::stable_sort(sorted.begin(), sorted.end(),
-                   [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; });
+  // Files written in order of their numbers are sorted already: one look at
+  // each neighbour instead of a sort.
+  const auto before = [this](int a, int b) { return cp1250::CompareText((*this)[a], (*this)[b]) < 0; };
+  if (!std::is_sorted(sorted.begin(), sorted.end(), before))
+    std::stable_sort(sorted.begin(), sorted.end(), before);
 
   // The losers are only marked during the walk and freed after it, so a
   // handler that throws leaves every section in place with its lines.

@@ -50,6 +50,14 @@ class TKeyList {
   uint64_t startingWith_[256] = {};
   // The keys holding a CR, which match no loaded line.
   uint64_t holdingCr_ = 0;
+  // The bytes a sought line may start with, each with bit 0x20 set (so one
+  // value stands for both letter cases of most letters), when there are at
+  // most kMaxFirstBytes of them: a walk over a loaded section then looks
+  // only at lines that start with one of them, found sixteen bytes at a
+  // time. firstByteCount_ is 0 otherwise; the unused places repeat the first.
+  static constexpr size_t kMaxFirstBytes = 4;
+  unsigned char firstBytes_[kMaxFirstBytes] = {};
+  size_t firstByteCount_ = 0;
 };
 
 class TSectionLines {
@@ -91,6 +99,10 @@ class TSectionLines {
   // Loaded line i, walked to from the remembered line (or the start).
   std::string_view LoadedLine(int i) const;
   void MakeOwned();
+  // FindValues' walk over a loaded body for keys whose lines start with few
+  // bytes: take(from) as FindValues' walk calls it, on those lines only.
+  template <typename Take>
+  static void FindValuesFiltered(const TKeyList& keys, std::string_view body, Take& take);
   // Whether the section is large enough for an index of its keys.
   bool WantsIndex() const;
   void BuildIndex() const;

@@ -42,16 +42,37 @@ void GroupTotals::Add(Group group, const std::string& amountText) {
     }
   }
   if (!counted) {
-    invoicesLabel_ = errorText_;
-    proFormaLabel_.clear();
+    invoicesShown_ = Shown::Error;
+    proFormaShown_ = Shown::Nothing;
     return;
   }
-  (group == Group::Invoices ? invoicesLabel_ : proFormaLabel_) = TotalText(total);
+  (group == Group::Invoices ? invoicesShown_ : proFormaShown_) = Shown::Total;
 }
 
-void GroupTotals::Finish() {
-  if (invoicesLabel_.empty()) invoicesLabel_ = kNoTotalText;
-  if (proFormaLabel_.empty()) proFormaLabel_ = kNoTotalText;
+void GroupTotals::Finish() { finished_ = true; }
+
+const std::string& GroupTotals::LabelText(Shown shown, Currency total, std::string& text) const {
+  switch (shown) {
+    case Shown::Nothing:
+      text.clear();
+      break;
+    case Shown::Error:
+      text = errorText_;
+      break;
+    case Shown::Total:
+      text = TotalText(total);
+      break;
+  }
+  if (finished_ && text.empty()) text = kNoTotalText;
+  return text;
+}
+
+const std::string& GroupTotals::InvoicesLabel() const {
+  return LabelText(invoicesShown_, invoices_, invoicesLabel_);
+}
+
+const std::string& GroupTotals::ProFormaLabel() const {
+  return LabelText(proFormaShown_, proForma_, proFormaLabel_);
 }
 
 GroupTotals::Group GroupOfLetter(const std::string& letter) {

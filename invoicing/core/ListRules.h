@@ -59,15 +59,26 @@ class GroupTotals {
   // Called once after the last document: an empty label reads "0,- Sk".
   void Finish();
 
-  const std::string& InvoicesLabel() const { return invoicesLabel_; }
-  const std::string& ProFormaLabel() const { return proFormaLabel_; }
+  // The labels' texts after the documents added so far.
+  const std::string& InvoicesLabel() const;
+  const std::string& ProFormaLabel() const;
 
  private:
+  // What a label shows: nothing, the error text (the first label only) or
+  // its group's total. A label showing a total shows the group's current
+  // one, as every addition to the group rewrites it, so the texts are made
+  // only when asked for, not once per document.
+  enum class Shown { Nothing, Error, Total };
+  const std::string& LabelText(Shown shown, Currency total, std::string& text) const;
+
   std::string errorText_;
   Currency invoices_;
   Currency proForma_;
-  std::string invoicesLabel_;
-  std::string proFormaLabel_;
+  Shown invoicesShown_ = Shown::Nothing;
+  Shown proFormaShown_ = Shown::Nothing;
+  bool finished_ = false;
+  mutable std::string invoicesLabel_;
+  mutable std::string proFormaLabel_;
 };
 
 // The group of a letter of either variant: "P" pro-forma, others invoices.

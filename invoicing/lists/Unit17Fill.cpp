@@ -18,6 +18,8 @@
 #include <QLabel>
 
 #include <algorithm>
+#include <exception>
+#include <span>
 #include <string_view>
 
 namespace {
@@ -103,25 +105,39 @@ void TForm17::FillGrid(TCachedIniFile& ini) {
     const std::string letter = listrules::FullKindLetter(std::string(values[kKind]));
     const std::string withoutVat(values[kWithoutVat]);
     const std::string vat(values[kVat]);
-    const QString cells[] = {ToQString(letter),           ToQString(number),
-                             ToQString(values[kIssued]),  ToQString(values[kDue]),
-                             ToQString(values[kTaxable]), ToQString(values[kCustomer]),
-                             ToQString(withoutVat),       ToQString(vat)};
-    StringGrid1->SetRowCells(row, 0, cells);
-    RepaintWhileFilling();
-
     // A row whose BezDPH or DPH is no amount keeps column 8 empty; the
     // message is shown once and the fill goes on with the next document.
-    QString rowSum;
+    std::string rowSum;
+    std::exception_ptr sumError;
     try {
-      rowSum = ToQString(listrules::RowSumText(withoutVat, vat));
-    } catch (const std::exception& error) {
-      if (!conversionReported) ShowException(error);
-      conversionReported = true;
+      rowSum = listrules::RowSumText(withoutVat, vat);
+    } catch (const std::exception&) {
+      sumError = std::current_exception();
     }
+    const std::string amount = listrules::AmountColumnText(total);
+    const std::string_view cells[] = {
+        letter,     number, values[kIssued], values[kDue], values[kTaxable], values[kCustomer],
+        withoutVat, vat,    rowSum,          amount};
+    if (!sumError) {
+      StringGrid1->SetRowCp1250(row, 0, cells);
+      RepaintWhileFilling();
+      totals.Add(listrules::GroupOfLetter(letter), total);
+      continue;
+    }
+    // The document's columns are in the grid when the message shows, its
+    // sums only after it.
+    StringGrid1->SetRowCp1250(row, 0, std::span(cells).first(8));
+    RepaintWhileFilling();
+    if (!conversionReported) {
+      try {
+        std::rethrow_exception(sumError);
+      } catch (const std::exception& error) {
+        ShowException(error);
+      }
+    }
+    conversionReported = true;
     totals.Add(listrules::GroupOfLetter(letter), total);
-    const QString sums[] = {rowSum, ToQString(listrules::AmountColumnText(total))};
-    StringGrid1->SetRowCells(row, 8, sums);
+    StringGrid1->SetRowCp1250(row, 8, std::span(cells).subspan(8));
   }
   ClearRowsFrom(*StringGrid1, count + 1);
   totals.Finish();

@@ -3,9 +3,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -13,6 +18,8 @@ constexpr size_t kHugePage = size_t{2} << 20;
 constexpr size_t kSmallPage = 4096;
 // Below this a file is read into a string: a huge page would be mostly empty.
 constexpr size_t kMappedFrom = 2 * kHugePage;
+// From this size a file is read in parts by several threads.
+constexpr size_t kReadInPartsFrom = 8 * kHugePage;
 
 size_t RoundUp(size_t n, size_t to) { return (n + to - 1) / to * to; }
 
@@ -82,6 +89,62 @@ ssize_t ReadSome(int fd, char* into, size_t n) {
   }
 }
 
+// pread() of n bytes at offset into into, to the end of the file; the bytes
+// read, or -1 with errno on failure.
+ssize_t ReadAt(int fd, char* into, size_t n, size_t offset) {
+  size_t done = 0;
+  while (done < n) {
+    const ssize_t got = ::pread(fd, into + done, n - done, static_cast<off_t>(offset + done));
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return -1;
+    if (got == 0) break;
+    done += static_cast<size_t>(got);
+  }
+  return static_cast<ssize_t>(done);
+}
+
+// Reads the first size bytes of the file into to, in parts that helper
+// threads read side by side: most of a large read is the kernel clearing the
+// fresh pages and copying into them, work that several cores share. True
+// when every part was read whole; false (errno set on a failure) when a read
+// failed or the file was shorter, and the caller reads it again in one piece.
+bool ReadInParts(int fd, char* to, size_t size) {
+  constexpr size_t kParts = 3;
+  const size_t part = RoundUp((size + kParts - 1) / kParts, kHugePage);
+  struct Part {
+    size_t offset = 0;
+    size_t size = 0;
+    ssize_t got = 0;
+    int error = 0;
+  } parts[kParts];
+  const auto read = [fd, to](Part& p) {
+    p.got = ReadAt(fd, to + p.offset, p.size, p.offset);
+    p.error = p.got < 0 ? errno : 0;
+  };
+  std::vector<std::thread> helpers;
+  helpers.reserve(kParts - 1);  // no allocation while threads run
+  for (size_t k = 0; k < kParts && k * part < size; ++k) {
+    parts[k].offset = k * part;
+    parts[k].size = std::min(part, size - k * part);
+    if (k == 0) continue;
+    try {
+      helpers.emplace_back(read, std::ref(parts[k]));
+    } catch (const std::system_error&) {
+      read(parts[k]);  // no thread to spare: read it here
+    }
+  }
+  read(parts[0]);
+  for (std::thread& helper : helpers) helper.join();
+  for (const Part& p : parts) {
+    if (p.got < 0) {
+      errno = p.error;
+      return false;
+    }
+    if (static_cast<size_t>(p.got) != p.size) return false;
+  }
+  return true;
+}
+
 std::unique_ptr<FileBytes> ReadIntoString(int fd, size_t sizeHint) {
   std::string content;
   content.reserve(sizeHint);
@@ -105,7 +168,12 @@ std::unique_ptr<FileBytes> FileBytes::ReadAll(int fd, size_t sizeHint) {
   if (sizeHint < kMappedFrom) return ReadIntoString(fd, sizeHint);
   auto bytes = std::make_unique<MappedBytes>();
   if (!bytes->Reserve(sizeHint)) return ReadIntoString(fd, sizeHint);
-  // Straight into the mapping; a file that grew meanwhile is read to its end.
+  // Straight into the mapping, the size seen in parts side by side; the
+  // reads below go on from there (from the start when a part came up short:
+  // the file changed meanwhile), so a file that grew is read to its end.
+  if (sizeHint >= kReadInPartsFrom && ReadInParts(fd, bytes->End(), sizeHint) &&
+      ::lseek(fd, static_cast<off_t>(sizeHint), SEEK_SET) == static_cast<off_t>(sizeHint))
+    bytes->Added(sizeHint);
   for (;;) {
     if (bytes->Room() == 0) {
       char probe[65536];

@@ -3,8 +3,9 @@
 // bytes are a private copy: nothing another program does to the file later
 // (writing, truncating, deleting it) changes them. Large files are read into
 // an anonymous mapping aligned for huge pages, where one page fault fills
-// 2 MiB instead of 4 KiB; smaller ones live in a string. Immutable once
-// handed out, so any number of threads may read it.
+// 2 MiB instead of 4 KiB, the largest by a few threads side by side; smaller
+// ones live in a string. Immutable once handed out, so any number of threads
+// may read it.
 #pragma once
 
 #include <cstddef>

@@ -1,5 +1,6 @@
 #include "StringGrid.h"
 
+#include "QtText.h"
 #include "ShownText.h"
 #include "StringGridCells.h"
 #include "StringGridDelegate.h"
@@ -8,6 +9,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+
+#include <vector>
 
 TStringGrid::TStringGrid(QWidget* parent, const QString& name)
     : QTableView(parent), cells_(new StringGridCells(this)) {
@@ -88,6 +91,25 @@ void TStringGrid::SetRowCells(int row, int first, std::span<const QString> texts
   }
   // As SetCells: a read-only grid repaints once for any number of changes.
   if (changed && editTriggers() == QAbstractItemView::NoEditTriggers) viewport()->update();
+}
+
+void TStringGrid::SetRowCp1250(int row, int first, std::span<const std::string_view> cp1250Texts) {
+  if (row < 0 || row >= RowCount()) return;
+  if (row == 0 || editTriggers() != QAbstractItemView::NoEditTriggers) {
+    // The header and an editable grid take the texts one by one, as
+    // SetRowCells does.
+    std::vector<QString> texts;
+    texts.reserve(cp1250Texts.size());
+    for (const std::string_view text : cp1250Texts) texts.push_back(ToQString(text));
+    SetRowCells(row, first, texts);
+    return;
+  }
+  if (!cells_->SetCp1250Cells(row - 1, first, cp1250Texts)) return;
+  // A row out of view is drawn when it scrolls in; asking the view to
+  // repaint for each of tens of thousands of rows would cost more than
+  // setting them.
+  const int top = rowViewportPosition(row - 1);
+  if (top < viewport()->height() && top + rowHeight(row - 1) > 0) viewport()->update();
 }
 
 void TStringGrid::setCurrentCell(int row, int col) {

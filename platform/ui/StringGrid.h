@@ -16,15 +16,17 @@
 // family at kGridTextPixels, cut with "…" only where it does not fit
 // (StringGridDelegate).
 //
-// The texts live in a cell store of the grid's own (one vector of texts per
-// row), shown through a table view: a list of 50,000 documents fills in a
-// fraction of the time one item object per cell takes. GUI thread only.
+// The texts live in a cell store of the grid's own (StringGridCells: a row's
+// texts, or a row's cp1250 bytes in one block), shown through a table view:
+// a list of 50,000 documents fills in a fraction of the time one item object
+// per cell takes. GUI thread only.
 #pragma once
 
 #include <QString>
 #include <QTableView>
 
 #include <span>
+#include <string_view>
 
 class StringGridCells;
 
@@ -46,6 +48,11 @@ class TStringGrid : public QTableView {
   // SetCells(first + k, row, texts[k]) for every k, asking for one repaint
   // for them all: a list fills a row at a time.
   void SetRowCells(int row, int first, std::span<const QString> texts);
+  // The same with the texts as cp1250 bytes. A whole row below the header
+  // set this way is kept as its bytes and converted when a cell is read or
+  // drawn: the way for a list that fills many rows. Only a row in view is
+  // repainted.
+  void SetRowCp1250(int row, int first, std::span<const std::string_view> cp1250Texts);
 
   int Row() const;
   void SetRow(int row);

@@ -140,6 +140,12 @@ TEST_F(LoadedTextTest, LineEndsAtEveryPlaceInABlockCutTheSameLines) {
         EXPECT_EQ(LinesOf(lines, order), expected);
         EXPECT_EQ(lines.IndexOfName("d"), static_cast<int>(expected.size()) - 1);
         EXPECT_EQ(ini.ReadString("S", "c", "none"), e.joined ? "none" : "2");
+        // Keys of few first letters are sought only on lines starting with one.
+        const std::string_view names[] = {"D", "c", "b", "A", "B=1"};
+        std::vector<std::string_view> values(std::size(names));
+        ini.ReadValues("S", TKeyList(names), "none", values);
+        for (size_t k = 0; k < values.size(); ++k)
+          EXPECT_EQ(values[k], ini.ReadString("S", std::string(names[k]), "none")) << names[k];
         ini.WriteString("T", "t", "2");
       }
       std::string written = "[S]\r\n";

@@ -148,9 +148,10 @@ TEST_F(FileSystemTest, WritesAndReadsBackBytesExactly) {
 
 TEST_F(FileSystemTest, ReadFileBytesHoldsTheWholeFileAsItWasRead) {
   auto& fs = FileSystem::Default();
-  // Around the sizes where the bytes move from a string to huge pages.
-  for (const size_t size :
-       {size_t{0}, size_t{7}, (size_t{4} << 20) - 1, size_t{4} << 20, (size_t{5} << 20) + 4097}) {
+  // Around the sizes where the bytes move from a string to huge pages, and
+  // where several threads read parts of them.
+  for (const size_t size : {size_t{0}, size_t{7}, (size_t{4} << 20) - 1, size_t{4} << 20,
+                            (size_t{5} << 20) + 4097, (size_t{16} << 20) - 1, (size_t{16} << 20) + 4097}) {
     std::string content(size, '\0');
     for (size_t i = 0; i < size; ++i) content[i] = static_cast<char>(i * 7 + i / 4096);
     fs.WriteFileAtomically(Path("big.cbi"), content);
@@ -171,8 +172,15 @@ TEST_F(FileSystemTest, FileBytesReadsToTheEndWhateverSizeWasSeenBefore) {
   const struct {
     size_t actual;
     size_t seen;
-  } cases[] = {
-      {6 * mib + 5, 4 * mib}, {4 * mib + 70000, 4 * mib}, {5 * mib, 8 * mib}, {100, 4 * mib}, {3 * mib, 0}};
+  } cases[] = {{6 * mib + 5, 4 * mib},
+               {4 * mib + 70000, 4 * mib},
+               {5 * mib, 8 * mib},
+               {100, 4 * mib},
+               {3 * mib, 0},
+               // Read in parts: grown, shrunk into the last part, shrunk into the first.
+               {20 * mib + 5, 16 * mib},
+               {17 * mib, 24 * mib},
+               {100, 16 * mib}};
   for (const auto& c : cases) {
     std::string content(c.actual, '\0');
     for (size_t i = 0; i < c.actual; ++i) content[i] = static_cast<char>(i % 251);

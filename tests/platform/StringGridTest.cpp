@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 namespace {
 
 TEST(StringGridTest, HeaderIsRowZeroAndCountsInRowCount) {
@@ -49,6 +51,47 @@ TEST(StringGridTest, CellsSurviveGrowingAndShrinkingDropsRowsBeyond) {
   grid.SetRowCount(3);
   EXPECT_EQ(grid.Cells(0, 1), "a");
   EXPECT_EQ(grid.Cells(0, 2), "");
+}
+
+// A row set whole from cp1250 bytes is kept as its bytes: every way of
+// reading a cell gives its text, and later writes (a cell, part of a row, the
+// column count) change only what they name.
+TEST(StringGridTest, RowsSetFromCp1250BytesReadAndChangeAsTexts) {
+  TStringGrid grid;
+  grid.SetColCount(3);
+  grid.SetRowCount(4);
+  const std::string_view row[] = {"\x8A\xE1rka", "", "12,5"};  // "Šárka"
+  grid.SetRowCp1250(1, 0, row);
+  grid.SetRowCp1250(2, 0, row);
+  const std::string_view part[] = {"x", "y", "z"};
+  grid.SetRowCp1250(3, 1, part);  // a part of a row; "z" falls outside
+  grid.SetRowCp1250(0, 0, part);  // the header row takes texts as well
+
+  const struct {
+    int col, row;
+    const char* text;
+  } cells[] = {{0, 1, "Šárka"}, {1, 1, ""},  {2, 1, "12,5"}, {0, 3, ""},
+               {1, 3, "x"},     {2, 3, "y"}, {2, 0, "z"}};
+  for (const auto& c : cells) {
+    EXPECT_EQ(grid.Cells(c.col, c.row), QString::fromUtf8(c.text)) << c.col << "," << c.row;
+    if (c.row > 0) {
+      EXPECT_EQ(grid.model()->index(c.row - 1, c.col).data().toString(), QString::fromUtf8(c.text));
+    }
+  }
+
+  grid.SetCells(1, 1, "nové");
+  EXPECT_EQ(grid.Cells(0, 1), "Šárka");
+  EXPECT_EQ(grid.Cells(1, 1), "nové");
+  EXPECT_EQ(grid.Cells(2, 1), "12,5");
+  grid.SetColCount(2);
+  grid.SetColCount(3);
+  EXPECT_EQ(grid.Cells(0, 2), "Šárka");
+  EXPECT_EQ(grid.Cells(2, 2), "");  // dropped with its column
+  const std::string_view empty[] = {"", "", ""};
+  grid.SetRowCp1250(2, 0, empty);
+  EXPECT_EQ(grid.Cells(0, 2), "");
+  grid.SetRowCp1250(1, 0, row);  // over a row of texts
+  EXPECT_EQ(grid.Cells(1, 1), "");
 }
 
 TEST(StringGridTest, CurrentRowStartsBelowTheHeaderAndFollowsSetRow) {
