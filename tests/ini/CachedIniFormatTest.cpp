@@ -160,6 +160,10 @@ TEST_F(FormatTest, ReadsFollowTheLineRules) {
       {"[S]\r\nk=v\x1A"
        "x\r\n",
        "S", "k", "v"},
+      // A Ctrl-Z inside a header ends the text there: no header, the rest unread.
+      {"[A]\r\nk=1\r\n[S\x1A]\r\nk=v\r\n", "A", "k", "1"},
+      {"[A]\r\nk=1\r\n[S\x1A]\r\nk=v\r\n", "S", "k", "<def>"},
+      {"[A]\r\n[S\x1A]\r\nk=v\r\n", "A", "k", "<def>"},
       {"", "S", "k", "<def>"},
   };
   for (const auto& c : cases) {
