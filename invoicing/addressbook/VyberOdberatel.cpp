@@ -7,7 +7,6 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "addressbook/CustomerBlock.h"
 #include "main/SharedRecord.h"
 
 #include <QPushButton>
@@ -95,10 +94,6 @@ void TVyberOdberatel::PickCompany() {
       ReadAddressBookEntry(TIniFile(Shared()->DataFilePath(datafiles::kAdresar)), name);
   if (CompanyPicked) {
     CompanyPicked(company);
-    Close();
-  }
-  if (TEdit* supplier = ReceivedInvoiceSupplierEdit()) {
-    supplier->SetProgramText(ToQString(name));
     Close();
   }
 }

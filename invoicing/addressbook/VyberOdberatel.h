@@ -1,9 +1,9 @@
 // The customer picker "Výber odberateľa": the companies of adresar.cbi with
 // their company numbers, read through TIniFile at each activation. A double
 // click or a character key on a company row hands that company to
-// CompanyPicked (the invoice editor sets it to fill its customer block), or
-// puts its name into the open received-invoice window's supplier edit, and
-// closes the picker. The company is taken from a fresh read of the section
+// CompanyPicked (the invoice editor sets it to fill its customer block, the
+// received-invoice window to take the name as its supplier) and closes the
+// picker. The company is taken from a fresh read of the section
 // names by row number, not from the cell. "Ok" and Esc close without a pick.
 // Each fill shows the list from its top with the first company current.
 //

@@ -9,6 +9,7 @@
 #include "FormatSettings.h"
 #include "QtText.h"
 #include "QuickReport.h"
+#include "ShowModalWith.h"
 #include "StringList.h"
 #include "TraderProfileFields.h"
 #include "WindowsFunctions.h"
@@ -34,13 +35,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScopeGuard>
 #include <QStringList>
 
 #include <algorithm>
-#include <functional>
-#include <type_traits>
-#include <utility>
 
 namespace {
 
@@ -70,18 +67,6 @@ InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
     for (int col = 0; col < kInvoiceItemColumns; ++col)
       cells[static_cast<size_t>(row - 1)][static_cast<size_t>(col)] = ToCp1250(grid.Cells(col, row));
   return cells;
-}
-
-// Shows a window the editor opens modally with one of its callbacks set to
-// reach this editor. The window lives for the whole run, the editor only
-// while it is open: the callback is cleared when the showing ends, however
-// it ends.
-template <class Form, class Callback>
-void ShowModalWith(Form& form, std::function<Callback> Form::*callback,
-                   std::type_identity_t<std::function<Callback>> toEditor) {
-  form.*callback = std::move(toEditor);
-  const auto clear = qScopeGuard([&] { form.*callback = nullptr; });
-  form.ShowModal();
 }
 
 // Shows the cells the calculation changed; shown tracks what the grid holds.

@@ -6,6 +6,7 @@
 #include "Edit.h"
 #include "QtText.h"
 #include "ReceivedInvoices.h"
+#include "ShowModalWith.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
 #include "addressbook/Unit5.h"
@@ -216,7 +217,11 @@ void TPrijNovejFakt::Button2Click() { Close(); }
 
 void TPrijNovejFakt::Button3Click() { Form5->Show(); }
 
-void TPrijNovejFakt::Button4Click() { VyberOdberatel->ShowModal(); }
+void TPrijNovejFakt::Button4Click() {
+  // The picked company's name becomes the supplier.
+  ShowModalWith(*VyberOdberatel, &TVyberOdberatel::CompanyPicked,
+                [this](const AddressBookEntry& company) { Edit1->SetProgramText(ToQString(company.Name)); });
+}
 
 void TPrijNovejFakt::FormClose() {
   ReceivedEditFromList = 0;

@@ -388,6 +388,27 @@ TEST_F(ReceivedWindowsTest, ReturningFromThePickerKeepsKindAndFields) {
   });
 }
 
+// A pick in the customer picker puts the company's name, read anew by row,
+// into the supplier edit; the picker keeps no way back once the window closed.
+TEST_F(ReceivedWindowsTest, APickInThePickerBecomesTheSupplier) {
+  WriteBytes(DataFile(datafiles::kAdresar),
+             cp1250::FromUtf8("[Alfa s.r.o.]\r\nICOFirmy=1\r\n\r\n[Žltý kôň a.s.]\r\nICOFirmy=2\r\n"));
+  WhenRecordingWindowOpens([](TPrijNovejFakt& w) {
+    DialogService::Instance().setNextModalDriver([](TFormBase& picker) {
+      ASSERT_EQ(&picker, VyberOdberatel);
+      TStringGrid& grid = *VyberOdberatel->StringGrid1;
+      grid.SetRow(2);
+      QTest::keyClick(&grid, Qt::Key_X);
+      EXPECT_FALSE(picker.isVisible());
+    });
+    w.Button4->click();
+    EXPECT_EQ(w.Edit1->text(), U("Žltý kôň a.s."));
+    w.Button2->click();
+  });
+  Form1->Prijanov2Click();
+  EXPECT_FALSE(VyberOdberatel->CompanyPicked);
+}
+
 TEST_F(ReceivedWindowsTest, TheSearchFindsSuppliersIgnoringCaseAndOpensAHit) {
   UseListFixture();
   bool searched = false;
