@@ -188,15 +188,27 @@ std::string Decode(const std::string& mode) {
   return "C:\\temp\\data.cab.dat";
 }
 
-void FillScript(SetupState& state, const std::string& mode) {
-  state.Mode = PackModeOfText(mode);
+// What the wizard has set when the user starts the install: the first layout
+// with setup in C:\setup, the temporary folder and the English texts.
+void SetInstallStart(SetupState& state, PackMode mode) {
+  state.Mode = mode;
   state.SecondLayout = false;
   state.TempDir = "C:\\temp\\";
   state.StartDir = "C:\\work";
-  state.Meno = "data.cab";
-  state.MenoTitul = "Tarvisk";
   state.LangCode = "3";
   state.MsgDone = "Setup completed successfully";
+}
+
+// Ends the benchmark run when the install did not end with its message.
+void RequireInstallCompleted() {
+  if (DialogService::Instance().Messages().value(0) != "Setup completed successfully") std::abort();
+  DialogService::Instance().Reset();
+}
+
+void FillScript(SetupState& state, const std::string& mode) {
+  SetInstallStart(state, PackModeOfText(mode));
+  state.Meno = "data.cab";
+  state.MenoTitul = "Tarvisk";
   state.Task4 = true;
   state.ZaznamProg.clear();
   int32_t next = static_cast<int32_t>(kLicence.size()) + 1;
@@ -274,8 +286,7 @@ void BM_WholeInstall(benchmark::State& state, const std::string& mode) {
     const auto decoded = std::chrono::steady_clock::now();
     form->InstallToDefaultDir();
     const double installRun = Seconds(start);
-    if (DialogService::Instance().Messages().value(0) != "Setup completed successfully") std::abort();
-    DialogService::Instance().Reset();
+    RequireInstallCompleted();
     form.reset();
     install += installRun;
     copyStep += Seconds(decoded);
@@ -358,13 +369,7 @@ void BM_InstallSmallFiles(benchmark::State& state) {
     form->show();
     form->ProcessMessages();
     form->ReadInstallScript();
-    // As the wizard has it when the user starts the install (FillScript).
-    form->Mode = PackMode::kStored;
-    form->SecondLayout = false;
-    form->TempDir = "C:\\temp\\";
-    form->StartDir = "C:\\work";
-    form->LangCode = "3";
-    form->MsgDone = "Setup completed successfully";
+    SetInstallStart(*form, PackMode::kStored);
     form->EntryDir = "C:\\" + folder + "\\";
     WriteWhole(drive.Host("temp/data.cab.datt"),
                kLicence + std::string(static_cast<size_t>(form->TotalSize) - kLicence.size(), 'x'));
@@ -372,8 +377,7 @@ void BM_InstallSmallFiles(benchmark::State& state) {
     auto start = std::chrono::steady_clock::now();
     form->InstallToDefaultDir();
     const double installRun = Seconds(start);
-    if (DialogService::Instance().Messages().value(0) != "Setup completed successfully") std::abort();
-    DialogService::Instance().Reset();
+    RequireInstallCompleted();
     form.reset();
     install += installRun;
     state.SetIterationTime(installRun);
