@@ -6,7 +6,7 @@
 // layout) with the sections rendered line by line, the bytes from the first
 // Ctrl-Z on included. Built twice: with the SSE2 line search and the plain one.
 #include "CachedIni.h"
-#include "ExactBytes.h"
+#include "FuzzSupport.h"
 #include "MemoryFileSystem.h"
 #include "StringList.h"
 
@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr size_t kIndexedBytes = 16 * 1024;
 constexpr char kCtrlZ = '\x1A';
 
 // Hands the engine its file in a block of exactly the file's size.
@@ -65,14 +64,7 @@ void CompareReads(TCachedIniFile& ini, FuzzedDataProvider& input, const std::str
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  const bool large = input.ConsumeBool();
-  const size_t around = input.ConsumeIntegralInRange<size_t>(0, 256);
-  const std::string unit = input.ConsumeRandomLengthString(4096);
-  std::string bytes = unit;
-  if (large && !unit.empty()) {
-    bytes = "[big]\r\n";
-    while (bytes.size() < kIndexedBytes - 128 + around) bytes += unit;
-  }
+  const std::string bytes = TextAroundIndexSize(input, "[big]\r\n");
   ExactFiles fs;
   ScopedFileSystem scope(fs);
   fs.files["f.cbi"] = bytes;

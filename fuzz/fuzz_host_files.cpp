@@ -11,8 +11,8 @@
 //     made behind its back.
 // The kept texts and the files live on between inputs, as in a running
 // program; the memory copy follows every change.
-#include "ExactBytes.h"
 #include "FileSystem.h"
+#include "FuzzSupport.h"
 #include "HostFileReplacement.h"
 #include "IniFile.h"
 #include "MemoryFileSystem.h"

@@ -6,7 +6,7 @@
 // a section gets its key index. Built twice: with the SSE2 line search and
 // with the plain one.
 #include "Cp1250.h"
-#include "ExactBytes.h"
+#include "FuzzSupport.h"
 #include "SectionList.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
@@ -18,9 +18,6 @@
 #include <vector>
 
 namespace {
-
-// Where a loaded section gets its index (SectionList.cpp).
-constexpr size_t kIndexedBytes = 16 * 1024;
 
 // The non-empty lines of body, cut at CR LF or a lone CR.
 std::vector<std::string> CutLines(std::string_view body) {
@@ -97,16 +94,7 @@ std::string PickLine(FuzzedDataProvider& input, const std::vector<std::string>& 
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   FuzzedDataProvider input(data, size);
-  const bool large = input.ConsumeBool();
-  const size_t around = input.ConsumeIntegralInRange<size_t>(0, 256);
-  const std::string unit = input.ConsumeRandomLengthString(4096);
-  std::string body = unit;
-  if (large && !unit.empty()) {
-    // Repeated to just below, at or past the index threshold.
-    const size_t length = kIndexedBytes - 128 + around;
-    while (body.size() < length) body += unit;
-    body.resize(length);
-  }
+  const std::string body = TextAroundIndexSize(input, "");
   auto text = std::make_shared<ExactBytes>(body);
   TSectionLines lines(text, 0, 0, body.size());
   std::vector<std::string> model = CutLines(body);
