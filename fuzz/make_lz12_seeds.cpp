@@ -3,7 +3,10 @@
 // control words, stored blocks) rather than from text:
 //   make_lz12_seeds OUTPUT_FOLDER INPUT...
 // Each input is cut into blocks of a few sizes and every block is written in
-// its smallest and its compressed form, one file each.
+// its smallest and its compressed form, one file each. The fixtures are
+// small, so three made inputs fill whole blocks of the largest size: the
+// fixtures repeated (text that compresses), noise (a stored block of 32768
+// bytes, the installer's whole input buffer) and runs between noise.
 #include "Lz12Compressor.h"
 
 #include <algorithm>
@@ -33,6 +36,35 @@ std::vector<std::uint8_t> RunsAndRepeats() {
   return data;
 }
 
+// Bytes that do not compress, the same at every build.
+std::vector<std::uint8_t> Noise(std::size_t size, std::uint32_t seed) {
+  std::vector<std::uint8_t> data(size);
+  for (std::uint8_t& byte : data) {
+    seed = seed * 1664525u + 1013904223u;
+    byte = static_cast<std::uint8_t>(seed >> 24);
+  }
+  return data;
+}
+
+// Inputs of three whole blocks of kLz12MaxBlockData bytes and a short rest.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> WholeBlockInputs(
+    const std::vector<std::pair<std::string, std::vector<std::uint8_t>>>& fixtures) {
+  const std::size_t size = 3 * kLz12MaxBlockData + 100;
+  std::vector<std::uint8_t> text;
+  while (text.size() < size) {
+    for (const auto& [name, data] : fixtures) text.insert(text.end(), data.begin(), data.end());
+  }
+  text.resize(size);
+  std::vector<std::uint8_t> mixed;
+  for (std::uint32_t round = 0; mixed.size() < size; ++round) {
+    const std::vector<std::uint8_t> noise = Noise(700 + round * 37 % 500, round);
+    mixed.insert(mixed.end(), noise.begin(), noise.end());
+    mixed.insert(mixed.end(), 20 + round * 131 % 4200, static_cast<std::uint8_t>(round));
+  }
+  mixed.resize(size);
+  return {{"whole-text", text}, {"whole-noise", Noise(size, 7)}, {"whole-mixed", mixed}};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,6 +84,8 @@ int main(int argc, char** argv) {
     inputs.emplace_back(std::filesystem::path(argv[i]).filename().string(),
                         std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {}));
   }
+  const auto whole = WholeBlockInputs(inputs);
+  inputs.insert(inputs.end(), whole.begin(), whole.end());
   for (const auto& [name, data] : inputs) {
     for (const std::size_t blockData : {std::size_t{512}, kLz12MaxBlockData}) {
       const auto blocks = Lz12CompressBlocks(std::span(data), blockData);

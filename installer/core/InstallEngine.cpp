@@ -1,5 +1,6 @@
 #include "InstallEngine.h"
 
+#include "MadeFolders.h"
 #include "ShellFolders.h"
 #include "ShellLink.h"
 #include "UninstallLog.h"
@@ -51,6 +52,17 @@ InstallEngine::InstallEngine(InstallHost& host, InstallView& view, std::function
     : host_(host), view_(view), clock_(std::move(clock)) {}
 
 void InstallEngine::Run(SetupState& job, InstallTarget target, const std::string& installDir) {
+  try {
+    Install(job, target, installDir);
+  } catch (...) {
+    // The files are closed by now, so a folder the failure left empty is
+    // empty on disk too.
+    RemoveEmptyMadeFolders(job, host_);
+    throw;
+  }
+}
+
+void InstallEngine::Install(SetupState& job, InstallTarget target, const std::string& installDir) {
   CheckInstallScript(job);
   job_ = &job;
   ordinaryCount_ = static_cast<int32_t>(job.ZaznamProg.size()) - job.WrpCount - job.WspCount;
@@ -236,7 +248,7 @@ void InstallEngine::ShortcutStep(const TZaznamProg& entry, int32_t n, const Targ
     link.SetWorkingDirectory(t.directory);
     view_.ProcessMessages();
     const std::string group = programGroup();
-    host_.CreateDirectory(group);
+    if (host_.CreateDirectory(group)) job_->MadeFolders.push_back(group);
     link.Save(host_.HostFileName(group + slot.Name + ".lnk"));
     log_->Write("PRF", Number(j), "\\" + slot.Name + ".lnk");
     log_->Write("PRFF", Number(j), job.MenoTitul);
@@ -257,7 +269,7 @@ void InstallEngine::ShortcutStep(const TZaznamProg& entry, int32_t n, const Targ
     link.SetPath(t.file);
     link.SetWorkingDirectory(t.directory);
     const std::string group = programGroup();
-    if (!host_.DirectoryExists(group)) host_.CreateDirectory(group);
+    if (!host_.DirectoryExists(group) && host_.CreateDirectory(group)) job_->MadeFolders.push_back(group);
     link.Save(host_.HostFileName(group + "uninstaller.lnk"));
     view_.ProcessMessages();
     log_->Write("PRLG", "0", "uninstaller.lnk");
@@ -273,6 +285,7 @@ void InstallEngine::WalkDirectory(const std::string& path) {
     if (host_.DirectoryExists(prefix)) continue;
     view_.ProcessMessages();
     if (host_.ForceDirectories(prefix)) {
+      job_->MadeFolders.push_back(prefix);
       ++job_->NewPathCount;
       log_->Write("NewPath", "Path" + Number(job_->NewPathCount), prefix);
       lastFailed = false;

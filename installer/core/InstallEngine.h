@@ -7,7 +7,9 @@
 // Run throws on any failure (the data file or a target file cannot be opened,
 // read or written, the disk is full, the log cannot be written, the data file
 // is shorter than the script says, the script's byte ranges or paths are
-// damaged); nothing done before is undone and no log is written. What the
+// damaged); no log is written, and of what was done before only the folders
+// of SetupState::MadeFolders left empty are taken back (copied files, and the
+// folders holding them, stay). What the
 // window does before and after (the gauge panel, the success message, the
 // failure text, the temporary files) is the caller's.
 //
@@ -36,8 +38,9 @@ class EInstallScriptError : public std::runtime_error {
 
 // Throws EInstallScriptError unless at least one entry exists, WRP and WSP
 // are not negative and fit the entries together, AdrZac of entry 0 is at least 1, each entry starts where the
-// previous one ended and none has a negative size, and no name, directory, MenoTitul or link name has a ".."
-// part or an ordinary entry's directory starts at a root or names a drive.
+// previous one ended and none has a negative size, and no entry's path (of any kind), MenoTitul or link name
+// has a ".." part, starts at a root or names a drive. It needs only the script, so setup runs it as soon as
+// the script is read, before any folder is made.
 void CheckInstallScript(const SetupState& job);
 
 // The two install routines: under the directory picked in the directory list,
@@ -61,9 +64,11 @@ class InstallEngine {
   // arrays, the layout, mode and folders and MsgDirFail; keeps NewPathCount
   // and BytesCopied, and the picked install leaves the last ordinary entry's
   // directory in EntryDir.
+  // The folders it makes join state.MadeFolders.
   void Run(SetupState& state, InstallTarget target, const std::string& installDir);
 
  private:
+  void Install(SetupState& state, InstallTarget target, const std::string& installDir);
   // The engine's comments name these values by the one letter each one's
   // comment gives: T, F, P, I and W.
   struct Target {

@@ -31,6 +31,8 @@ class InstallHost {
   virtual bool ForceDirectories(const std::string& path) = 0;
   // Creates one directory level; true when it was created (the engine does not ask).
   virtual bool CreateDirectory(const std::string& path) = 0;
+  // Removes the directory when it is empty; true when it was removed.
+  virtual bool RemoveEmptyDirectory(const std::string& path) = 0;
   // Free bytes and capacity of the current directory's drive.
   virtual void CurrentDriveSpace(int64_t& freeBytes, int64_t& capacity) = 0;
 

@@ -34,3 +34,5 @@ bool IsAnchoredDirectory(const std::string& directory) {
   if (directory[0] == '\\' || directory[0] == '/') return true;
   return directory.size() >= 2 && directory[1] == ':';
 }
+
+bool LeavesItsFolder(const std::string& path) { return HasParentPart(path) || IsAnchoredDirectory(path); }

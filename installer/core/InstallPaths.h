@@ -2,7 +2,8 @@
 // (cp1250, "\" separated, drive letters) as the install script has them:
 // the kind of a payload entry by its index, the joining rule for drive roots,
 // which unpacked data file an install reads, and the checks that keep every
-// ordinary entry inside the install directory. Pure functions; any thread.
+// path a script names inside the folder it is joined to. Pure functions; any
+// thread.
 #pragma once
 
 #include "ScriptValues.h"
@@ -32,6 +33,10 @@ std::string UnpackedDataFileName(PackMode mode, bool secondLayout, const std::st
 // True when one of the parts of path, split at "\" and "/", is "..".
 bool HasParentPart(const std::string& path);
 
-// True when an ordinary entry's directory leaves the install directory: it
-// starts at a root ("\" or "/") or names a drive ("D:").
+// True when a path does not hang below the folder it is joined to: it starts
+// at a root ("\" or "/") or names a drive ("D:").
 bool IsAnchoredDirectory(const std::string& directory);
+
+// True when joining path to a folder may reach outside that folder: it has a
+// ".." part or is anchored (above).
+bool LeavesItsFolder(const std::string& path);

@@ -14,7 +14,6 @@ void CheckInstallScript(const SetupState& job) {
   if (job.WrpCount < 0 || job.WspCount < 0 ||
       int64_t{job.WrpCount} + job.WspCount > static_cast<int64_t>(entries.size()))
     Refuse("the Windows and system entries do not fit the entry list");
-  const auto ordinary = static_cast<int32_t>(entries.size()) - job.WrpCount - job.WspCount;
   if (entries[0].AdrZac < 1) Refuse("entry 0 starts before the first byte");
   for (size_t n = 0; n < entries.size(); ++n) {
     const TZaznamProg& e = entries[n];
@@ -22,16 +21,14 @@ void CheckInstallScript(const SetupState& job) {
       Refuse("entry " + std::to_string(n) + " has a negative size");
     if (n > 0 && static_cast<int64_t>(e.AdrZac) != static_cast<int64_t>(entries[n - 1].AdrKon) + 1)
       Refuse("entry " + std::to_string(n) + " does not follow the previous one");
-    if (HasParentPart(e.Name) || HasParentPart(e.Dir))
-      Refuse("entry " + std::to_string(n) + " has a \"..\" part");
-    if (KindOfEntry(static_cast<int32_t>(n), ordinary, job.WrpCount) == EntryKind::Ordinary &&
-        IsAnchoredDirectory(e.Dir))
-      Refuse("entry " + std::to_string(n) + " leaves the install directory");
+    // Every kind of entry: a Windows-folder entry's directory is not used
+    // today, but a script that names a place outside is hostile all the same.
+    if (LeavesItsFolder(e.Dir + e.Name)) Refuse("entry " + std::to_string(n) + " leaves its folder");
   }
-  if (HasParentPart(job.MenoTitul)) Refuse("the program title has a \"..\" part");
+  if (LeavesItsFolder(job.MenoTitul)) Refuse("the program title leaves the Programs menu");
   for (const auto* slots : {&job.ProgramFiles, &job.PlochaFiles}) {
     for (const TShortcutFile& slot : *slots) {
-      if (HasParentPart(slot.Name)) Refuse("a link name has a \"..\" part");
+      if (LeavesItsFolder(slot.Name)) Refuse("a link name leaves its folder");
     }
   }
 }

@@ -85,6 +85,10 @@ struct SetupState {
   std::string StartDir;      // the current directory when the wizard starts
   std::string PickedNewDir;  // the directory last created in the picker
   std::string EntryDir;
+  // The folders this run of setup made (the install directory, the picker's
+  // new directory, the entries' directories, the Programs-menu group), in the
+  // order made; a failed install removes those it left empty.
+  std::vector<std::string> MadeFolders;
   int32_t NewPathCount = 0;
   int64_t BytesCopied = 0;
 };

@@ -4,6 +4,8 @@
 #include "Stream.h"
 #include "WindowsFiles.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <limits>
@@ -19,6 +21,12 @@ bool WindowsInstallHost::DirectoryExists(const std::string& path) { return win::
 bool WindowsInstallHost::ForceDirectories(const std::string& path) { return win::ForceDirectories(path); }
 
 bool WindowsInstallHost::CreateDirectory(const std::string& path) { return win::CreateDirectory(path); }
+
+bool WindowsInstallHost::RemoveEmptyDirectory(const std::string& path) {
+  // rmdir removes a directory only when it is empty.
+  const std::string host = DriveMap::Current().ToHost(path);
+  return !host.empty() && ::rmdir(host.c_str()) == 0;
+}
 
 void WindowsInstallHost::CurrentDriveSpace(int64_t& freeBytes, int64_t& capacity) {
   uint64_t free = 0;

@@ -15,6 +15,7 @@ class WindowsInstallHost : public InstallHost {
   bool DirectoryExists(const std::string& path) override;
   bool ForceDirectories(const std::string& path) override;
   bool CreateDirectory(const std::string& path) override;
+  bool RemoveEmptyDirectory(const std::string& path) override;
   void CurrentDriveSpace(int64_t& freeBytes, int64_t& capacity) override;
   std::unique_ptr<TStream> OpenRead(const std::string& path) override;
   std::unique_ptr<TStream> CreateFile(const std::string& path) override;

@@ -11,9 +11,12 @@
 #include "DriveComboBox.h"
 #include "Edit.h"
 #include "Gauge.h"
+#include "InstallPaths.h"
+#include "MadeFolders.h"
 #include "QtText.h"
 #include "WindowsDrives.h"
 #include "WindowsFiles.h"
+#include "WindowsInstallHost.h"
 #include "install_unpaker.h"
 
 #include <QGroupBox>
@@ -148,6 +151,7 @@ void TForm1::CreatePickedDirectory() {
   if (!name.empty()) {
     // Relative, so inside the listed directory.
     if (!win::CreateDirectory(name)) return;
+    MadeFolders.push_back(JoinPath(listed, name));
     try {
       DirectoryListBox1->SetDirectory(ToQString(listed + "\\" + name));
     } catch (const EInOutError&) {
@@ -171,7 +175,8 @@ void TForm1::StartDefaultInstall() {
   Panel4->hide();
   if (!DefDir.empty()) {
     const std::string directory = ProposedDirectory(*this);
-    win::ForceDirectories(directory);
+    WindowsInstallHost host;
+    ForceDirectoriesNoted(*this, host, directory);
     EntryDir = directory;
   } else {
     EntryDir = ListedDirectory(*this);

@@ -8,6 +8,7 @@
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "LicenceText.h"
+#include "MadeFolders.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
@@ -98,10 +99,10 @@ void PrepareWindow(TForm1& form) {
 }
 
 void RunInstall(TForm1& form, InstallTarget target, const std::string& installDir) {
+  WindowsInstallHost host;
   try {
     PrepareWindow(form);
     EnsureShellFolders();
-    WindowsInstallHost host;
     FormInstallView view(form);
     try {
       InstallEngine(host, view).Run(form, target, installDir);
@@ -115,7 +116,10 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
     form.ShowText(form.MsgDone);
     form.EndInstaller();
   } catch (const std::exception&) {
-    // Files are closed by now; nothing done is undone and no log is written.
+    // Files are closed by now; no log is written, and of what was done only
+    // the folders this run made and left empty go (the engine's own failures
+    // have removed them already).
+    RemoveEmptyMadeFolders(form, host);
     form.FailAndEnd();
   }
 }

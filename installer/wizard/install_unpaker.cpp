@@ -5,6 +5,7 @@
 #include "CachedIni.h"
 #include "Controls.h"
 #include "DialogService.h"
+#include "InstallEngine.h"
 #include "InstallScript.h"
 #include "Package.h"
 #include "QtText.h"
@@ -304,6 +305,13 @@ void TForm1::ReadInstallScript() {
   try {
     TCachedIniFile script(win::HostPath(InstallScriptPath(*this)));
     ::ReadInstallScript(*this, script, events);
+    // A hostile or damaged script fails here, before the directory page can
+    // make the install directory.
+    CheckInstallScript(*this);
+  } catch (const EInstallScriptError&) {
+    showEntry();
+    FailAndEnd();
+    return;
   } catch (const EDamagedScript&) {
     showEntry();
     FailAndEnd();

@@ -92,6 +92,17 @@ bool FakeInstallHost::CreateDirectory(const std::string& path) {
   return true;
 }
 
+bool FakeInstallHost::RemoveEmptyDirectory(const std::string& path) {
+  const std::string full = Resolve(path);
+  if (full.size() <= 3 || !dirs.count(full)) return false;
+  const auto holds = [&](const std::string& other) { return Parent(other) == full; };
+  if (std::any_of(dirs.begin(), dirs.end(), holds)) return false;
+  if (std::any_of(files.begin(), files.end(), [&](const auto& file) { return holds(file.first); }))
+    return false;
+  dirs.erase(full);
+  return true;
+}
+
 std::unique_ptr<TStream> FakeInstallHost::OpenRead(const std::string& path) {
   const auto it = files.find(Resolve(path));
   if (it == files.end()) throw EInOutError("Cannot open file " + path);

@@ -44,6 +44,7 @@ class FakeInstallHost : public InstallHost, public FileSystem {
   bool DirectoryExists(const std::string& path) override;
   bool ForceDirectories(const std::string& path) override;
   bool CreateDirectory(const std::string& path) override;
+  bool RemoveEmptyDirectory(const std::string& path) override;
   void CurrentDriveSpace(int64_t& free, int64_t& total) override {
     free = freeBytes;
     total = capacity;

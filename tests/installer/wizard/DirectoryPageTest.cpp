@@ -170,10 +170,7 @@ TEST_F(DirectoryPagesTest, InstallsLandWhereThePagesSay) {
     OpenWindow(c.withDriveC, c.defDir);
     form_->ShowDirectoryPage();
     if (c.picked) {
-      form_->Button6->click();
-      form_->Button8->click();
-      form_->Edit1->SetText(QStringLiteral("fresh"));
-      form_->Button10->click();
+      MakeDirectoryInPicker(QStringLiteral("fresh"));
       form_->Button7->click();
       EXPECT_FALSE(Shows(form_->Panel5));
     } else {
@@ -196,6 +193,50 @@ TEST_F(DirectoryPagesTest, EndingButtonsDeleteTheTemporaryFilesAndEnd) {
     EXPECT_FALSE(drive_.Exists("temp/install.dat"));
     EXPECT_FALSE(drive_.Exists("temp/data.cab.dat"));
     EXPECT_TRUE(drive_.Exists("temp/other.txt"));
+  }
+}
+
+}  // namespace
+}  // namespace pagestest
+
+namespace pagestest {
+namespace {
+
+// An install that fails after the pages made its directory (here the data
+// file is one byte short) removes the directory again when it stayed empty,
+// but never one that was there before.
+TEST_F(DirectoryPagesTest, AFailedInstallRemovesTheDirectoryThePagesMade) {
+  struct Case {
+    std::string name;
+    bool picked;
+    bool there;          // the directory exists before the install
+    std::string folder;  // relative to the test drive
+  } cases[] = {
+      {"default directory", false, false, "Tarvisk"},
+      {"default directory, there before", false, true, "Tarvisk"},
+      {"picker's new directory", true, false, "work/fresh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(drive_.Host("Tarvisk"));
+    if (c.there) std::filesystem::create_directories(drive_.Host(c.folder));
+    DialogService::Instance().Reset();
+    OpenWindow();
+    std::string data = enginetest::DataOf(kPayload);
+    data.pop_back();
+    drive_.Put("temp/data.cab.dat", data);
+    form_->ShowDirectoryPage();
+    if (c.picked) {
+      MakeDirectoryInPicker(QStringLiteral("fresh"));
+      ASSERT_TRUE(drive_.Exists(c.folder));
+      form_->Button7->click();
+    } else {
+      form_->Button5->click();
+    }
+    EXPECT_EQ(Boxes(), QStringList{"Installation corrupted!"});
+    EXPECT_TRUE(form_->Ended());
+    EXPECT_EQ(drive_.Exists(c.folder), c.there);
+    EXPECT_TRUE(drive_.Exists("work"));
   }
 }
 

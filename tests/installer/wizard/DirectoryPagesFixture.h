@@ -134,6 +134,15 @@ class DirectoryPagesTest : public ::testing::Test {
   std::string Listed() const { return ToCp1250(form_->DirectoryListBox1->Directory()); }
   QStringList Boxes() const { return DialogService::Instance().Messages(); }
 
+  // From the directory page, makes the directory name in the picker's listed
+  // directory as the user does: the picker, "Nový adresár", the name, "Vytvor a nastav".
+  void MakeDirectoryInPicker(const QString& name) {
+    form_->Button6->click();
+    form_->Button8->click();
+    form_->Edit1->SetText(name);
+    form_->Button10->click();
+  }
+
   // Picks a drive in the drive box as the user does.
   void PickDrive(const QString& root) {
     const int index = form_->DriveComboBox1->findText(root.left(2));
