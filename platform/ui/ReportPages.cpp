@@ -49,14 +49,11 @@ void PaintPage(QPainter& painter, const MillimetreScale& scale, const ReportPage
     if (text.text.isEmpty()) continue;
     painter.setFont(PrintableReportFont(text.font));
     const QPointF at(scale.X(text.topLeft.x()), scale.Y(text.topLeft.y()));
-    if (text.boxWidth <= 0) {
-      painter.drawText(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text);
-      continue;
-    }
-    // The text was fitted at the printer's resolution; a device that
-    // measures it a little wider clips it at the box, never beyond.
-    const QRectF box(at, QSizeF(scale.X(text.boxWidth), 2.0 * painter.fontMetrics().height()));
-    painter.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text.text);
+    // One line, fitted to its box at the printer's resolution when the pages
+    // were generated. (Clipping each text at its box as well would make every
+    // PDF page far slower to write.)
+    painter.drawText(QRectF(at, QSizeF(1, 1)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text.text);
   }
 }
 

@@ -25,7 +25,7 @@ struct ReportText {
   QPointF topLeft;  // mm
   QString text;
   QFont font;
-  double boxWidth = 0;  // mm the text may use from topLeft; 0: no box
+  double boxWidth = 0;  // mm the text may use from topLeft (FitReportTexts)
 };
 
 struct ReportPage {

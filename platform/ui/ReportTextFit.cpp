@@ -171,7 +171,7 @@ void FitReportTexts(ReportPage& page, double rightEdge) {
   PageMeasure measure;
   for (size_t i = 0; i < page.texts.size(); ++i) {
     ReportText& text = page.texts[i];
-    if (text.boxWidth <= 0) text.boxWidth = BoxRight(lines[i], lines, page, rightEdge);
+    text.boxWidth = BoxRight(lines[i], lines, page, rightEdge);
     Fit(text, measure);
   }
 }

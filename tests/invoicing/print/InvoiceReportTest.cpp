@@ -305,9 +305,11 @@ TEST_F(InvoiceReportTest, LongestValuesStayInTheirBoxes) {
   const std::vector<PdfWord> words = PdfWords(PictureFolder() + QStringLiteral("/invoice-longest.pdf"));
   const PdfWord* bank = FindWord(words, QStringLiteral("Banka:Všeobecná"));
   ASSERT_NE(bank, nullptr);
-  for (const PdfWord& w : words)
-    if (std::abs(w.top - bank->top) < 0.5 && w.left >= bank->left && w.left < 103.0)
+  for (const PdfWord& w : words) {
+    if (std::abs(w.top - bank->top) < 0.5 && w.left >= bank->left && w.left < 103.0) {
       EXPECT_LE(w.right, 103.4) << w.text.toStdString();
+    }
+  }
 }
 
 // A customer name of 5 MB (a damaged file) prints one line cut at the
