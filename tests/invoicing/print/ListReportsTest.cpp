@@ -165,7 +165,8 @@ TEST_F(ListReportsTest, PrintButtonsOfTheListsPreviewTheirReports) {
 }
 
 // Each column at its longest: the kind letter, a document number, a date, a
-// name, amounts in the millions of millions, "Áno".
+// name, amounts in the millions of millions, "Áno". The pages go to the
+// picture check too.
 TEST_F(ListReportsTest, LongestValuesStayInTheirColumns) {
   const QStringList issued = {"F",
                               LongestValue(14),
@@ -202,6 +203,8 @@ TEST_F(ListReportsTest, LongestValuesStayInTheirColumns) {
     const std::vector<ReportPage> pages = report.Generate();
     ASSERT_EQ(pages.size(), 2u);
     ExpectTextsInTheirBoxes(pages, Captions(report) + c.list.captions);
+    DialogService::Instance().setNextPreviewPdf(PictureFolder() + "/" + c.list.name + "-list-longest.pdf");
+    report.Preview();
   }
 }
 
