@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "DialogService.h"
+#include "ReportTextFit.h"
 
 #include <QPagedPaintDevice>
 #include <QWidget>
@@ -87,6 +88,7 @@ class ReportGeneration {
       }
     }
     FinishPage(true);
+    for (ReportPage& page : pages_) FitReportTexts(page, TQuickRep::kPageWidth - report_.Margins.right());
     return std::move(pages_);
   }
 

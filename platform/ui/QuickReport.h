@@ -10,7 +10,8 @@
 // long as the event answers MoreData (a band that does not fit goes to the
 // next page); without one it is produced once. Each band's labels are
 // captured (caption and resolved font) at the moment the band is produced, so
-// the texts a data event sets land in its band. A report prints at least one
+// the texts a data event sets land in its band. Once the pages are placed,
+// each text gets its box and is fitted into it. A report prints at least one
 // page, even when empty.
 //
 // Preview() shows the pages through the dialog service and returns when the
@@ -52,8 +53,10 @@ class TQRBand : public QObject {
 
 // A text label. Its font is the report's until it is given one of its own;
 // setting only the face name gives it its own font too (a copy of the
-// report's font at that moment with the new face name). Labels size
-// themselves to their text and are never clipped.
+// report's font at that moment with the new face name). A label prints one
+// line in the box the layout leaves it up to the next label or frame on its
+// line, narrowed or cut to fit (ReportTextFit.h); its caption keeps the whole
+// text.
 class TQRLabel : public QObject {
   Q_OBJECT
 

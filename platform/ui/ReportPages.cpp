@@ -1,5 +1,7 @@
 #include "ReportPages.h"
 
+#include "ReportTextFit.h"
+
 #include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -39,26 +41,19 @@ void PaintShape(QPainter& painter, const MillimetreScale& scale, const ReportSha
   }
 }
 
-// A face that is no installed font (the print font's default "MS Sans
-// Serif", "FontDialog1" after a backup) prints in the sans of Arial's
-// metrics, which the layouts were measured in; the host's default sans is
-// far wider and runs captions into their values.
-QFont PrintableFont(const QFont& font) {
-  QFont printable = font;
-  printable.setFamilies({font.family(), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  return printable;
-}
-
 void PaintPage(QPainter& painter, const MillimetreScale& scale, const ReportPage& page) {
   painter.setPen(QPen(Qt::black, scale.X(kPenWidthMm)));
   for (const ReportShape& shape : page.shapes) PaintShape(painter, scale, shape);
   painter.setPen(Qt::black);
   for (const ReportText& text : page.texts) {
     if (text.text.isEmpty()) continue;
-    painter.setFont(PrintableFont(text.font));
+    painter.setFont(PrintableReportFont(text.font));
     const QPointF at(scale.X(text.topLeft.x()), scale.Y(text.topLeft.y()));
-    // Labels size themselves to their text: the box only anchors it.
-    painter.drawText(QRectF(at, QSizeF(1, 1)), Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, text.text);
+    // One line, fitted to its box at the printer's resolution when the pages
+    // were generated. (Clipping each text at its box as well would make every
+    // PDF page far slower to write.)
+    painter.drawText(QRectF(at, QSizeF(1, 1)),
+                     Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, text.text);
   }
 }
 

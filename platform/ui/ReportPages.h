@@ -1,6 +1,6 @@
 // The pages one generation of a report produced: what stands where on each
 // page, in millimetres from the page's top-left corner, with the fonts
-// resolved. PaintReportPages puts them onto a paged device (printer, PDF,
+// resolved and each text fitted to its box. PaintReportPages puts them onto a paged device (printer, PDF,
 // preview) in the device's own units (mm x resolution / 25.4) with the fonts
 // in points on the device, never by scaling the painter, so text keeps its
 // size on every device. Plain values; GUI thread for painting.
@@ -25,6 +25,7 @@ struct ReportText {
   QPointF topLeft;  // mm
   QString text;
   QFont font;
+  double boxWidth = 0;  // mm the text may use from topLeft (FitReportTexts)
 };
 
 struct ReportPage {

@@ -113,7 +113,7 @@ TEST(QuickReportTest, TitleOnFirstPageAndPageElementsOnEveryPage) {
   TQRBand title(r.report, TQRBandType::Title, 20.0);
   TQRLabel titleText(r.report, &title, "Title", 0.0, 0.0, "Titul");
   TQRLabel onPage(r.report, nullptr, "OnPage", 100.0, 150.0, "Na strane");
-  TQRShape frame(r.report, nullptr, ReportShapeType::Rectangle, 13.8, 19.1, 181.0, 103.2);
+  TQRShape frame(r.report, nullptr, ReportShapeType::Rectangle, 13.8, 41.0, 181.0, 103.2);
   const std::vector<ReportPage> pages = r.report.Generate();
   ASSERT_EQ(pages.size(), 2u);
   ASSERT_NE(FindText(pages[0], "Titul"), nullptr);
@@ -123,7 +123,7 @@ TEST(QuickReportTest, TitleOnFirstPageAndPageElementsOnEveryPage) {
   for (const ReportPage& page : pages) {
     ASSERT_NE(FindText(page, "Na strane"), nullptr);
     EXPECT_EQ(FindText(page, "Na strane")->topLeft, QPointF(100.0, 150.0));
-    EXPECT_EQ(page.shapes.front().bounds, QRectF(13.8, 19.1, 181.0, 103.2));
+    EXPECT_EQ(page.shapes.front().bounds, QRectF(13.8, 41.0, 181.0, 103.2));
   }
 }
 

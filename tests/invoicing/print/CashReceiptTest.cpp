@@ -32,12 +32,13 @@ class CashReceiptTest : public PrintFixture {
 
   static QString Caption(int number) { return Form6->QRLabel(number).Caption(); }
 
-  // Opens the editor on a document of rows, then the receipt dialog, and runs
-  // body inside the dialog.
+  // Opens the editor on a document of rows (its other values by fill), then
+  // the receipt dialog, and runs body inside the dialog.
   void WithReceiptDialog(const std::vector<std::vector<QString>>& rows,
-                         const std::function<void(TFormVPD&)>& body) {
+                         const std::function<void(TFormVPD&)>& body,
+                         const std::function<void(TForm3&)>& fill = FillCustomer) {
     OpenEditor([&](TForm3& f) {
-      FillCustomer(f);
+      fill(f);
       for (size_t i = 0; i < rows.size(); ++i) SetRow(f, static_cast<int>(i) + 1, rows[i]);
       Recalculate(f);
       bool shown = false;
@@ -188,6 +189,23 @@ TEST_F(CashReceiptTest, IssueTwiceGivesTwoEqualPreviewsAndTheDialogStaysOpen) {
   });
   // The dialog lives on with its texts.
   EXPECT_EQ(FormVPD->Edit1->text(), QStringLiteral("Záloha"));
+}
+
+// Every value at the longest its edit takes (the dialog's edits take any
+// length: texts as long as a receipt's are) prints whole, inside its box,
+// overlapping nothing. The page goes to the picture check too.
+TEST_F(CashReceiptTest, LongestValuesStayInTheirBoxes) {
+  WithReceiptDialog(
+      {},
+      [&](TFormVPD& d) {
+        d.Edit1->setText(LongestValue(80));
+        d.Edit2->setText(LongestValue(15));
+        d.Edit3->setText(LongestValue(30));
+        Issue(d, PictureFolder() + QStringLiteral("/receipt-longest.pdf"));
+      },
+      FillLongest);
+  EXPECT_EQ(Caption(5), LongestValue(30));
+  ExpectTextsInTheirBoxes(Form6->QuickRep1->Generate(), Captions(*Form6->QuickRep1));
 }
 
 // The picture check: the receipt dialog as the user sees it.

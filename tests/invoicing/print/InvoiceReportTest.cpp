@@ -289,6 +289,60 @@ TEST_F(InvoiceReportTest, FontsFollowThePrintFont) {
   EXPECT_TRUE(Form14->QRLabel(102).Font().italic());
 }
 
+// Every value at the longest its edit takes prints whole, inside its box,
+// overlapping nothing: the supplier's bank no longer runs into the customer
+// box. The page goes to the picture check too.
+TEST_F(InvoiceReportTest, LongestValuesStayInTheirBoxes) {
+  OpenEditor([&](TForm3& f) {
+    FillLongest(f);
+    Recalculate(f);
+    Print(f, PictureFolder() + QStringLiteral("/invoice-longest.pdf"));
+  });
+  EXPECT_EQ(Caption(11), QStringLiteral("Banka:") + LongestValue(30));
+  ExpectTextsInTheirBoxes(Form14->QuickRep1->Generate(), Captions(*Form14->QuickRep1));
+  // On paper: the bank line ends inside the supplier box (its right edge at
+  // 10 + 93.4 mm), the customer's IČO line starts at its place.
+  const std::vector<PdfWord> words = PdfWords(PictureFolder() + QStringLiteral("/invoice-longest.pdf"));
+  const PdfWord* bank = FindWord(words, QStringLiteral("Banka:Všeobecná"));
+  ASSERT_NE(bank, nullptr);
+  for (const PdfWord& w : words) {
+    if (std::abs(w.top - bank->top) < 0.5 && w.left >= bank->left && w.left < 103.0) {
+      EXPECT_LE(w.right, 103.4) << w.text.toStdString();
+    }
+  }
+}
+
+// A customer name of 5 MB (a damaged file) prints one line cut at the
+// customer box; the dates, items and totals print as before.
+TEST_F(InvoiceReportTest, MegabyteCustomerNamePrintsOneLineInTheCustomerBox) {
+  QString name;
+  while (name.size() < 5 * 1024 * 1024)
+    name += QStringLiteral("Stavebná a obchodná spoločnosť Košice, s.r.o. ");
+  OpenEditor([&](TForm3& f) {
+    FillCustomer(f);
+    f.Edit2->SetProgramText(name);
+    SetRow(f, 1, {"A1", "Skrutka", "10", "19", "3"});
+    Recalculate(f);
+    Print(f, Pdf("long-name.pdf"));
+  });
+  EXPECT_EQ(Caption(14).size(), name.size());
+  ASSERT_EQ(PdfPageCount(Pdf("long-name.pdf")), 1);
+  const std::vector<PdfWord> words = PdfWords(Pdf("long-name.pdf"));
+  const PdfWord* first = FindWord(words, QStringLiteral("Stavebná"));
+  ASSERT_NE(first, nullptr);
+  EXPECT_NEAR(first->top, 10.8 + 16.9, 0.5);
+  int nameWords = 0;
+  for (const PdfWord& w : words) {
+    if (w.text != QStringLiteral("Stavebná") && w.text != QStringLiteral("Košice,")) continue;
+    ++nameWords;
+    EXPECT_NEAR(w.top, first->top, 0.5) << "one line";
+    EXPECT_LE(w.right, 10.0 + 185.8) << "inside the customer box";
+  }
+  EXPECT_GT(nameWords, 1);
+  for (const char* text : {"Dátum", "Skrutka", "35,70", "Spolu"})
+    EXPECT_NE(FindWord(words, QString::fromUtf8(text)), nullptr) << text;
+}
+
 // The picture check: a full document written into the build folder; the
 // script scripts/report-pages.sh turns it into PNG pages.
 TEST_F(InvoiceReportTest, FullDocumentForThePictureCheck) {

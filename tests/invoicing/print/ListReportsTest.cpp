@@ -2,6 +2,7 @@
 // list window's grid (filled here by the test), the address book reads
 // adresar.cbi company by company; pages break with the captions or heading
 // repeated, and two generations give the same pages.
+#include "DataFiles.h"
 #include "PdfText.h"
 #include "PrintFixture.h"
 #include "QuickReport.h"
@@ -163,6 +164,50 @@ TEST_F(ListReportsTest, PrintButtonsOfTheListsPreviewTheirReports) {
   }
 }
 
+// Each column at its longest: the kind letter, a document number, a date, a
+// name, amounts in the millions of millions, "Áno". The pages go to the
+// picture check too.
+TEST_F(ListReportsTest, LongestValuesStayInTheirColumns) {
+  const QStringList issued = {"F",
+                              LongestValue(14),
+                              LongestValue(15),
+                              "",
+                              "",
+                              LongestValue(30),
+                              "-123456789012,34",
+                              "-123456789012,34",
+                              "-123456789012,34",
+                              ""};
+  const QStringList received = {"F",
+                                "1234567890",
+                                LongestValue(15),
+                                LongestValue(30),
+                                LongestValue(15),
+                                LongestValue(15),
+                                "-123456789012,34",
+                                "-123456789012,34",
+                                "-123456789012,34",
+                                "Áno"};
+  const struct {
+    const GridReportCase& list;
+    const QStringList& cells;
+  } cases[] = {{IssuedList(), issued}, {ReceivedList(), received}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.list.name);
+    TStringGrid& grid = *c.list.grid();
+    grid.SetColCount(10);
+    grid.SetRowCount(1 + 40);
+    for (int row = 1; row <= 40; ++row)
+      for (int col = 0; col < 10; ++col) grid.SetCells(col, row, c.cells[col]);
+    TQuickRep& report = *c.list.report();
+    const std::vector<ReportPage> pages = report.Generate();
+    ASSERT_EQ(pages.size(), 2u);
+    ExpectTextsInTheirBoxes(pages, Captions(report) + c.list.captions);
+    DialogService::Instance().setNextPreviewPdf(PictureFolder() + "/" + c.list.name + "-list-longest.pdf");
+    report.Preview();
+  }
+}
+
 class AddressBookReportTest : public PrintFixture {
  protected:
   void CopyFixture() {
@@ -246,6 +291,60 @@ TEST_F(AddressBookReportTest, TheNamesAreTakenWhenPrintIsPressedTheKeysBandByBan
   EXPECT_FALSE(pages.join("").contains(QStringLiteral("Nová firma")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Zmenená 5")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Ďurovič & syn")));
+}
+
+// Every company's values at the longest the entry window takes print whole,
+// inside their boxes; the page goes to the picture check too. The e-mail is
+// an address of 50 characters: 50 of capitals and digits are wider than its
+// 60.9 mm even in the narrowest face and are cut at the box.
+TEST_F(AddressBookReportTest, LongestValuesStayInTheirBoxes) {
+  const std::string email = "objednavky.stavebnej.spolocnosti@zltykon-kosice.sk";
+  std::vector<std::string> lines;
+  QStringList names;
+  for (int company = 1; company <= 3; ++company) {
+    names << QString::number(company) + LongestValue(datafiles::adresar::kNameMaxLength - 1);
+    lines.push_back("[" + names.back().toStdString() + "]");
+    for (const auto& key : datafiles::adresar::kKeys) {
+      const std::string value = key.name == std::string(datafiles::adresar::kEmailFirmy)
+                                    ? email.substr(0, key.maxLength)
+                                    : LongestValue(key.maxLength).toStdString();
+      lines.push_back(std::string(key.name) + "=" + value);
+    }
+  }
+  WriteDataFile("adresar.cbi", lines);
+  const QString pdf = PictureFolder() + QStringLiteral("/addressbook-longest.pdf");
+  Form36->LoadAddressSections();
+  DialogService::Instance().setNextPreviewPdf(pdf);
+  Form36->QuickRep1->Preview();
+  ExpectTextsInTheirBoxes(Form36->QuickRep1->Generate(), Captions(*Form36->QuickRep1) + names);
+}
+
+// A company name of 5 MB (a damaged file) prints one line, cut before the
+// phone column; the companies after it keep their places.
+TEST_F(AddressBookReportTest, MegabyteCompanyNamePrintsOneLine) {
+  std::string name;
+  while (name.size() < 5 * 1024 * 1024)
+    name += "Stavebn\xE1 a obchodn\xE1 spolo\xE8nos\xBB Ko\x9Aice, s.r.o. ";
+  WriteBytes(DataFile("adresar.cbi"), "[" + name +
+                                          "]\r\nTelefonFirmy=041/5001234\r\n[Druh\xE1 firma]\r\n"
+                                          "TelefonFirmy=055/6221111\r\n");
+  const QString pdf = PrintAddressBook("long-name.pdf");
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  const std::vector<PdfWord> words = PdfWords(pdf);
+  const double firstBand = 10.0 + 11.4;
+  int nameWords = 0;
+  for (const PdfWord& w : words) {
+    if (w.text != QStringLiteral("Stavebná") && w.text != QStringLiteral("Košice,")) continue;
+    ++nameWords;
+    EXPECT_NEAR(w.top, firstBand + 1.6, 0.5) << "one line";
+    EXPECT_LE(w.right, 10.0 + 67.7) << "before the phone column";
+  }
+  EXPECT_GT(nameWords, 1);
+  const PdfWord* phone = FindWord(words, QStringLiteral("Tel:041/5001234"));
+  const PdfWord* second = FindWord(words, QStringLiteral("Druhá"));
+  ASSERT_TRUE(phone && second);
+  EXPECT_NEAR(phone->top, firstBand + 1.6, 0.5);
+  EXPECT_NEAR(second->top, firstBand + 29.1 + 1.6, 0.5);
 }
 
 // The picture check: the three lists written into the build folder.

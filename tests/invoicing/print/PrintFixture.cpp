@@ -3,12 +3,15 @@
 #include "Cp1250.h"
 #include "DialogService.h"
 #include "Edit.h"
+#include "QuickReport.h"
+#include "ReportTextFit.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "main/Unit1.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -73,4 +76,51 @@ QString PrintFixture::PictureFolder() {
   const QString folder = QStringLiteral(TARVISK_REPORT_PAGES);
   QDir().mkpath(folder);
   return folder;
+}
+
+QString PrintFixture::LongestValue(int length) {
+  const QString words = QStringLiteral("Všeobecná Úverová Banka 1234567890 Ďurovič ŠTÚROVA ");
+  QString text;
+  while (text.size() < length) text += words;
+  return text.left(length);
+}
+
+void PrintFixture::FillLongest(TForm3& f) {
+  // TEdit has no meta-object of its own: findChildren would take any line edit.
+  for (QLineEdit* lineEdit : f.findChildren<QLineEdit*>())
+    if (auto* edit = dynamic_cast<TEdit*>(lineEdit); edit && edit->MaxLength() > 0)
+      edit->SetProgramText(LongestValue(edit->MaxLength()));
+  f.Edit18->SetProgramText(LongestValue(30));
+  f.Edit20->SetProgramText(LongestValue(30));
+  Form1->HlavText = LongestValue(80);
+  Form1->PatText = LongestValue(90);
+  f.ComboBox1->setCurrentIndex(2);  // "Daňový doklad"
+  f.ComboBox3->setCurrentIndex(3);  // "Poštová poukážka"
+  f.ComboBox2->setEditText(LongestValue(30));
+  for (int row = 1; row <= 10; ++row)
+    SetRow(f, row, {LongestValue(6), LongestValue(45), "12345,67890", "19,000000", "12345,67890"});
+}
+
+QStringList PrintFixture::Captions(const TQuickRep& report) {
+  QStringList captions;
+  for (const TQRLabel* label : report.findChildren<TQRLabel*>()) captions << label->Caption();
+  return captions;
+}
+
+void PrintFixture::ExpectTextsInTheirBoxes(const std::vector<ReportPage>& pages,
+                                           const QStringList& wholeTexts) {
+  for (size_t page = 0; page < pages.size(); ++page) {
+    SCOPED_TRACE(page + 1);
+    std::vector<std::pair<QRectF, QString>> printed;
+    for (const ReportText& text : pages[page].texts) {
+      if (text.text.isEmpty()) continue;
+      SCOPED_TRACE(text.text.toStdString());
+      const QRectF rect = ReportTextRect(text);
+      EXPECT_LE(rect.width(), text.boxWidth) << "fits its box";
+      EXPECT_TRUE(wholeTexts.contains(text.text)) << "printed whole";
+      for (const auto& [other, otherText] : printed)
+        EXPECT_FALSE(rect.intersects(other)) << "overlaps " << otherText.toStdString();
+      printed.emplace_back(rect, text.text);
+    }
+  }
 }

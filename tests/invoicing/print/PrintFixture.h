@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AppWindowsFixture.h"
+#include "ReportPages.h"
 
 #include <QString>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <vector>
 
 class TForm3;
+class TQuickRep;
 
 class PrintFixture : public AppWindowsFixture {
  protected:
@@ -31,6 +33,18 @@ class PrintFixture : public AppWindowsFixture {
   static void SetRow(TForm3& f, int row, const std::vector<QString>& cells);
   // Recalculates as the editor's button does.
   static void Recalculate(TForm3& f);
+
+  // A text of length characters: Slovak words, capitals and digits.
+  static QString LongestValue(int length);
+  // Every edit of the editor that has a typing limit at its limit, the
+  // supplier's bank and account at 30 (as the accounts window fills them),
+  // the invoice texts, the longest kind and payment form, ten full rows.
+  static void FillLongest(TForm3& f);
+  // The captions of the report's labels as they stand.
+  static QStringList Captions(const TQuickRep& report);
+  // Every text of the pages fits its box, prints whole (one of wholeTexts)
+  // and overlaps no other.
+  static void ExpectTextsInTheirBoxes(const std::vector<ReportPage>& pages, const QStringList& wholeTexts);
 
   // A PDF path in the test's temporary folder.
   QString Pdf(const char* name) const { return pdfFolder_.filePath(QString::fromLatin1(name)); }
