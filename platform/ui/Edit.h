@@ -15,6 +15,9 @@ class Cp1250Validator : public QValidator {
   void fixup(QString& input) const override;
 };
 
+// The most characters the line edit holds of a text the program sets.
+inline constexpr qsizetype kMostCharactersHeld = 32767;
+
 // A one-line edit with the cp1250 rule and a typing limit (0 = none), named
 // so tests find it with findChild.
 //
@@ -36,9 +39,6 @@ class Cp1250Validator : public QValidator {
 // that replaces or deletes a selection reaching the end of the part held
 // (select all and type, say). Typing at the end of the held part inserts
 // there and keeps the rest; undoing the edit that removed it brings it back.
-// The most characters the line edit holds of a text the program sets.
-inline constexpr qsizetype kMostCharactersHeld = 32767;
-
 class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr, const QString& name = {});
