@@ -1,14 +1,17 @@
 // Windows over a data folder holding one text of 5 MB: the list of all issued
 // documents, the editor and the export window over 50,000 generated documents
 // whose first customer name is 5 MB long, and the address list and the
-// customer picker over 1,000 companies the first of which has a 5 MB name.
+// customer picker over 1,000 companies the first of which has a 5 MB name;
+// and one edit showing that name, set by the program and typed in.
 // Each benchmark runs on the plain folder (argument 0) and on the one with
 // the long text (argument 1); the difference is the long text's cost. A
 // window is opened as the user meets it: activated (filled) and painted.
 #include "DialogService.h"
+#include "Edit.h"
 #include "FileSystem.h"
 #include "FormBase.h"
 #include "InvoiceFileGenerator.h"
+#include "QtText.h"
 #include "StringGrid.h"
 #include "addressbook/Unit9.h"
 #include "addressbook/VyberOdberatel.h"
@@ -19,6 +22,7 @@
 #include "main/Startup.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -150,6 +154,36 @@ BENCHMARK(BM_OpenEditorOnTheFirstDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMil
 BENCHMARK(BM_OpenExportWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenAddressList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenCustomerPicker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// An edit as wide as the editor's name edit showing a stored text: the
+// program sets it and the edit paints (argument 0: a short name; 1: the 5 MB
+// one, of which the edit holds the most its line edit takes).
+void BM_EditShowsTheText(benchmark::State& state) {
+  const QString text = state.range(0) == 1 ? ToQString(LongName()) : QStringLiteral("Firma 1, s.r.o.");
+  TEdit edit(nullptr, QStringLiteral("Edit2"));
+  edit.resize(265, 21);
+  for (auto _ : state) {
+    edit.SetProgramText(text);
+    benchmark::DoNotOptimize(edit.grab());
+  }
+}
+
+// One key typed at the end of what that edit holds, and the paint after it.
+void BM_TypeAKeyInTheEdit(benchmark::State& state) {
+  const QString text = state.range(0) == 1 ? ToQString(LongName()) : QStringLiteral("Firma 1, s.r.o.");
+  TEdit edit(nullptr, QStringLiteral("Edit2"));
+  edit.resize(265, 21);
+  edit.SetProgramText(text);
+  edit.end(false);
+  for (auto _ : state) {
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&edit, &key);
+    benchmark::DoNotOptimize(edit.grab());
+  }
+}
+
+BENCHMARK(BM_EditShowsTheText)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_TypeAKeyInTheEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 #include "Edit.h"
 
 #include "QtText.h"
-#include "ShownText.h"
 
 #include <QList>
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 QValidator::State Cp1250Validator::validate(QString& input, int& pos) const {
   if (CanEncodeCp1250(input)) return Acceptable;
@@ -77,30 +77,54 @@ TEdit::TEdit(QWidget* parent, const QString& name) : QLineEdit(parent) {
   // QLineEdit cuts any text to its own maximum, 32767 by default; the typing
   // limit is the validator's, so a text the program sets stays whole.
   setMaxLength(std::numeric_limits<int>::max());
+  // A change by the user emits textEdited, then textChanged, then
+  // selectionChanged: at textEdited, held_ and selectionReachesEnd_ still
+  // describe the text before the change.
   connect(this, &QLineEdit::textEdited, this, [this](const QString& held) { UserEdited(held); });
-  // textEdited comes before textChanged: held_ is the text before the edit.
-  connect(this, &QLineEdit::textChanged, this, [this](const QString& held) {
-    if (held.isEmpty()) hiddenTail_.clear();  // also clear() by the program
-    held_ = held;
-  });
+  connect(this, &QLineEdit::textChanged, this, [this](const QString& held) { Changed(held); });
+  connect(this, &QLineEdit::selectionChanged, this, [this] { SelectionChanged(); });
 }
 
 void TEdit::setText(const QString& text) {
   hiddenTail_.clear();
+  removedTail_.clear();
   QLineEdit::setText(text);
 }
 
 void TEdit::SetProgramText(const QString& text) {
-  const QString held = ShownPart(text);
-  const qsizetype heldLength = held.size() == text.size() ? text.size() : held.size() - 1;  // without "…"
+  qsizetype heldLength = std::min(text.size(), kMostCharactersHeld);
+  if (heldLength < text.size() && text.at(heldLength - 1).isHighSurrogate()) --heldLength;
   hiddenTail_.clear();
+  removedTail_.clear();
   // The line edit asks the validator about a text it is given too.
   settingProgramText_ = true;
   QLineEdit::setText(text.left(heldLength));
   settingProgramText_ = false;
   hiddenTail_ = text.mid(heldLength);
+  setCursorPosition(0);
 }
 
 void TEdit::UserEdited(const QString& held) {
-  if (!hiddenTail_.isEmpty() && !held_.isEmpty() && !held.endsWith(held_.back())) hiddenTail_.clear();
+  userEditing_ = true;
+  if (!hiddenTail_.isEmpty()) {
+    if (!selectionReachesEnd_) return;
+    removedTail_ = std::exchange(hiddenTail_, QString());
+    heldBeforeRemoval_ = held_;
+  } else if (!removedTail_.isEmpty() && held == heldBeforeRemoval_) {
+    hiddenTail_ = std::exchange(removedTail_, QString());
+  }
+}
+
+void TEdit::Changed(const QString& held) {
+  // Emptied by the program (clear()): nothing of the old text stays.
+  if (held.isEmpty() && !userEditing_) {
+    hiddenTail_.clear();
+    removedTail_.clear();
+  }
+  userEditing_ = false;
+  held_ = held;
+}
+
+void TEdit::SelectionChanged() {
+  selectionReachesEnd_ = hasSelectedText() && selectionEnd() == QLineEdit::text().size();
 }

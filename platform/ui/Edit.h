@@ -15,6 +15,9 @@ class Cp1250Validator : public QValidator {
   void fixup(QString& input) const override;
 };
 
+// The most characters the line edit holds of a text the program sets.
+inline constexpr qsizetype kMostCharactersHeld = 32767;
+
 // A one-line edit with the cp1250 rule and a typing limit (0 = none), named
 // so tests find it with findChild.
 //
@@ -24,12 +27,18 @@ class Cp1250Validator : public QValidator {
 // account edit of 18. While the text is longer than the limit, typing can
 // shorten it but not lengthen it; once within the limit, the limit holds.
 //
+// A text the program sets shows from its beginning, the cursor before its
+// first character, as the platform's edit shows it.
+//
 // The line edit lays out and draws all it holds at every change and paint,
-// which for a text of megabytes takes seconds. So it holds at most
-// kMostCharactersShown characters of a text the program sets; the rest is
-// kept beside it and text() gives the whole. The user edits the beginning;
-// an edit that empties it or takes away its last character (select all and
-// type, say) replaces the whole text.
+// which is quick for the platform edit's own maximum of kMostCharactersHeld
+// characters and takes seconds for a text of megabytes. So a text the
+// program sets is held whole up to that count; of a longer one the line edit
+// holds the beginning and the rest is kept beside it, text() giving the
+// whole. The rest goes only with an edit of the user that removes it: one
+// that replaces or deletes a selection reaching the end of the part held
+// (select all and type, say). Typing at the end of the held part inserts
+// there and keeps the rest; undoing the edit that removed it brings it back.
 class TEdit : public QLineEdit {
  public:
   explicit TEdit(QWidget* parent = nullptr, const QString& name = {});
@@ -48,9 +57,17 @@ class TEdit : public QLineEdit {
 
  private:
   void UserEdited(const QString& held);
+  void Changed(const QString& held);
+  void SelectionChanged();
 
   int typingLimit_ = 0;
   bool settingProgramText_ = false;
-  QString hiddenTail_;  // the text past the part the line edit holds
-  QString held_;        // what the line edit held before the last change
+  bool userEditing_ = false;          // between textEdited and its textChanged
+  bool selectionReachesEnd_ = false;  // the selection ends where the held part ends
+  QString hiddenTail_;                // the text past the part the line edit holds
+  QString held_;                      // what the line edit held before the last change
+  // The rest the user's last removing edit took, with what the line edit held
+  // before that edit: holding that again (an undo) brings the rest back.
+  QString removedTail_;
+  QString heldBeforeRemoval_;
 };
