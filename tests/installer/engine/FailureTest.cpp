@@ -183,7 +183,9 @@ TEST_F(EngineTest, AFailureRemovesTheFoldersThisRunMadeAndLeftEmpty) {
     const bool fresh = !fake.DirectoryExists(install);
     // The wizard makes the install directory.
     ASSERT_TRUE(ForceDirectoriesNoted(job, fake, install + "\\"));
-    if (fresh) EXPECT_EQ(job.MadeFolders, (std::vector<std::string>{"C:\\New\\", install + "\\"}));
+    if (fresh) {
+      EXPECT_EQ(job.MadeFolders, (std::vector<std::string>{"C:\\New\\", install + "\\"}));
+    }
     InstallEngine engine(fake, view, FixedClock);
     EXPECT_ANY_THROW(engine.Run(job, InstallTarget::DefaultDirectory, install + "\\"));
     for (const std::string& folder : c.gone) EXPECT_FALSE(fake.DirectoryExists(folder)) << folder;
