@@ -12,6 +12,7 @@
 #include "DataFiles.h"
 #include "Edit.h"
 #include "IssuedInvoiceFields.h"
+#include "SampleDocument.h"
 #include "StringGrid.h"
 #include "TraderProfileFields.h"
 #include "WindowDriving.h"
@@ -32,6 +33,7 @@
 #include "settings/Unit37.h"
 #include "settings/Unit4.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -82,22 +84,9 @@ std::string AddressBook() {
 
 std::string IssuedDocuments() {
   namespace issued = datafiles::issued;
-  const char* header[] = {"Faktúra",         "Bravik s.r.o.",
-                          "Hlavná 12",       "04001",
-                          "Košice",          "12345678",
-                          "2020123456",      "SK2020123456",
-                          "Tatra banka",     "2620123456/1100",
-                          "Ďurčo & syn",     "Mierová 5",
-                          "82105",           "Bratislava",
-                          "87654321",        "2021987654",
-                          "SK2021987654",    "VÚB",
-                          "1234567/0200",    "0008  - platby za tovar",
-                          "OBJ-7",           "DL 15",
-                          "Prevodný príkaz", "12.1.2026",
-                          "26.1.2026",       "12.1.2026"};
+  const IssuedInvoiceDocument sample = sample_document::SampleDocument();
   std::map<std::string, std::string> values;
-  for (size_t i = 0; i < std::size(header); ++i)
-    values[issued::kHeaderFields<std::string>[i].key] = Cp(header[i]);
+  for (const auto& field : issued::kHeaderFields<std::string>) values[field.key] = sample.Header.*field.value;
   for (int row = 1; row <= issued::kItemRows; ++row) {
     values[issued::ItemKey(row, issued::ItemField::CenaBezDPH)] = "0";
     values[issued::ItemKey(row, issued::ItemField::DPH)] = "0";
@@ -214,70 +203,53 @@ void CustomerPicker(Layouts& layouts) {
   Form1->Vystavi1->trigger();
 }
 
+// A list window: its delete question over the first row, answered "Nie",
+// then the first row opened.
+void AskThenOpen(Layouts& layouts, const std::string& name, TFormBase& list, TStringGrid& grid,
+                 QAbstractButton& remove, QAbstractButton& no, const std::function<void()>& open) {
+  Take(layouts, name, list);
+  grid.SetRow(1);
+  remove.click();
+  Take(layouts, name + " asking", list);
+  no.click();
+  open();
+}
+
 void IssuedWindows(Layouts& layouts) {
   WhenShown([&](TFormBase&) {
-    TForm17& list = *Form17;
-    Take(layouts, "Form17", list);
-    list.StringGrid1->SetRow(1);
-    list.SpeedButton3->click();  // "Zmazať faktúru"
-    Take(layouts, "Form17 asking", list);
-    list.Button3->click();  // "Nie"
     WhenShown([&](TFormBase& editor) {
       Take(layouts, "Form3", editor);
       WhenShown([&](TFormBase& recording) { Take(layouts, "Form13", recording); });
       Form3->Button1->click();  // "Upraviť"
     });
-    QTest::keyClick(list.StringGrid1, Qt::Key_Return);
+    TForm17& list = *Form17;
+    AskThenOpen(layouts, "Form17", list, *list.StringGrid1, *list.SpeedButton3, *list.Button3,
+                [&] { QTest::keyClick(list.StringGrid1, Qt::Key_Return); });
   });
   Form1->Vetkyvydan2->trigger();
 }
 
-void ExportWindow(Layouts& layouts) {
-  Form1->Exportpreemail1->trigger();
-  Settle();
-  Take(layouts, "ExportRTF", *ExportRTF);
-  ExportRTF->Close();
+// A window the menu shows modally, or one it shows beside the main window
+// (given by the window's instance).
+Opening FromMenu(const char* window, QAction* TForm1::*item, std::function<TFormBase*()> beside = {}) {
+  return [=](Layouts& layouts) {
+    if (!beside) WhenShown([&](TFormBase& form) { Take(layouts, window, form); });
+    (Form1->*item)->trigger();
+    if (!beside) return;
+    Settle();
+    Take(layouts, window, *beside());
+    beside()->Close();
+  };
 }
 
 void ReceivedWindows(Layouts& layouts) {
   WhenShown([&](TFormBase&) {
-    TVsetkyPrijate& list = *VsetkyPrijate;
-    Take(layouts, "VsetkyPrijate", list);
-    list.StringGrid1->SetRow(1);
-    list.SpeedButton1->click();  // "Zmazať faktúru"
-    Take(layouts, "VsetkyPrijate asking", list);
-    list.Button2->click();  // "Nie"
     WhenShown([&](TFormBase& invoice) { Take(layouts, "PrijNovejFakt", invoice); });
-    list.StringGrid1DblClick();
+    TVsetkyPrijate& list = *VsetkyPrijate;
+    AskThenOpen(layouts, "VsetkyPrijate", list, *list.StringGrid1, *list.SpeedButton1, *list.Button2,
+                [&] { list.StringGrid1DblClick(); });
   });
   Form1->Vetkyprijat1->trigger();
-}
-
-void NewInvoice(Layouts& layouts) {
-  WhenShown([&](TFormBase& editor) { Take(layouts, "Form3 new", editor); });
-  Form1->Vystavi1->trigger();
-}
-
-void ProfileWindow(Layouts& layouts) {
-  WhenShown([&](TFormBase& form) { Take(layouts, "Form4", form); });
-  Form1->Tvojet1->trigger();
-}
-
-void PrintFontWindow(Layouts& layouts) {
-  Form1->Prostredie1->trigger();
-  Settle();
-  Take(layouts, "Form37", *Form37);
-  Form37->Close();
-}
-
-void InvoiceTextsWindow(Layouts& layouts) {
-  WhenShown([&](TFormBase& form) { Take(layouts, "NastavFakt", form); });
-  Form1->Faktry2->trigger();
-}
-
-void AccountsWindow(Layouts& layouts) {
-  WhenShown([&](TFormBase& form) { Take(layouts, "FaktUcty", form); });
-  Form1->Vetkyty1->trigger();
 }
 
 // ---- the records ----
@@ -313,6 +285,7 @@ std::vector<Record> Records() {
   namespace u = datafiles::ucty;
   const std::vector<std::string> accountKeys = {u::kBanka1, u::kUcet1,  u::kBanka2,
                                                 u::kUcet2,  u::kBanka3, u::kUcet3};
+  const Opening newInvoice = FromMenu("Form3 new", &TForm1::Vystavi1);
   return {
       {"company",
        datafiles::kAdresar,
@@ -323,21 +296,33 @@ std::vector<Record> Records() {
        datafiles::kVydaneFakt,
        IssuedDocuments,
        IssuedKeys(),
-       {IssuedWindows, ExportWindow}},
+       {IssuedWindows, FromMenu("ExportRTF", &TForm1::Exportpreemail1, [] { return ExportRTF; })}},
       {"received invoice", datafiles::kPrijateFakt, ReceivedInvoices, receivedKeys, {ReceivedWindows}},
-      {"trader profile", datafiles::kNastav, TraderProfile, profileKeys, {ProfileWindow, NewInvoice}},
-      {"print font", datafiles::kNastav, TraderProfile, {datafiles::nastav::kFont}, {PrintFontWindow}},
+      {"trader profile",
+       datafiles::kNastav,
+       TraderProfile,
+       profileKeys,
+       {FromMenu("Form4", &TForm1::Tvojet1), newInvoice}},
+      {"print font",
+       datafiles::kNastav,
+       TraderProfile,
+       {datafiles::nastav::kFont},
+       {FromMenu("Form37", &TForm1::Prostredie1, [] { return Form37; })}},
       {"settings",
        datafiles::kNastavSys,
        Settings,
        {ns::kHlavText, ns::kPatText, ns::kDPH1, ns::kDPH2, ns::kDPH3, ns::kFirstBox},
-       {InvoiceTextsWindow, NewInvoice}},
+       {FromMenu("NastavFakt", &TForm1::Faktry2), newInvoice}},
       {"last number",
        datafiles::kNastavSys,
        Settings,
        {"[" + std::string(ns::kCisloFakt) + "]"},
-       {NewInvoice}},
-      {"accounts", datafiles::kUcty, Accounts, accountKeys, {AccountsWindow, NewInvoice}},
+       {newInvoice}},
+      {"accounts",
+       datafiles::kUcty,
+       Accounts,
+       accountKeys,
+       {FromMenu("FaktUcty", &TForm1::Vetkyty1), newInvoice}},
   };
 }
 
