@@ -1,11 +1,13 @@
 // Windows over a data folder holding one text of 5 MB: the list of all issued
 // documents, the editor and the export window over 50,000 generated documents
-// whose first customer name is 5 MB long, and the address list and the
-// customer picker over 1,000 companies the first of which has a 5 MB name;
-// and one edit showing that name, set by the program and typed in.
+// whose first customer name is 5 MB long, and the address-book windows over
+// 1,000 companies the first of which has a 5 MB name; and one edit showing
+// that name, set by the program and typed in.
 // Each benchmark runs on the plain folder (argument 0) and on the one with
 // the long text (argument 1); the difference is the long text's cost. A
-// window is opened as the user meets it: activated (filled) and painted.
+// window is opened as the user meets it: activated (filled) and painted; the
+// editor and the entry window the way the user reaches them, by a pick in
+// their list, which reads the record from the file on disk.
 #include "DialogService.h"
 #include "Edit.h"
 #include "FileSystem.h"
@@ -13,6 +15,9 @@
 #include "InvoiceFileGenerator.h"
 #include "QtText.h"
 #include "StringGrid.h"
+#include "addressbook/HladajAdresu.h"
+#include "addressbook/HladajFirmu.h"
+#include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
 #include "addressbook/VyberOdberatel.h"
 #include "editor/IssuedInvoiceHandOver.h"
@@ -23,10 +28,10 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <array>
 #include <memory>
@@ -97,6 +102,11 @@ class Folders {
 
 std::unique_ptr<Folders> folders;
 
+// Lets a modal window that has just been shown take its activation.
+void Settle() {
+  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+}
+
 void Open(TFormBase& form) {
   form.RunActivation();
   benchmark::DoNotOptimize(form.grab());
@@ -123,13 +133,16 @@ void BM_ClickInTheList(benchmark::State& state) {
   }
 }
 
+// A double click on the first document of the list: its record read from
+// the file, the editor filled from it and painted.
 void BM_OpenEditorOnTheFirstDocument(benchmark::State& state) {
   folders->Use(static_cast<int>(state.range(0)));
+  Form17->ReloadList();
+  Form17->StringGrid1->SetRow(1);
   for (auto _ : state) {
     DialogService::Instance().setNextModalDriver(
         [](TFormBase& editor) { benchmark::DoNotOptimize(editor.grab()); });
-    LoadIssuedInvoiceForEditing(QStringLiteral("2024001"), ListSelectedInvoice, ListInvoiceEditPending);
-    OpenIssuedInvoiceEditor(nullptr);
+    Form17->StringGrid1DblClick();
   }
 }
 
@@ -148,12 +161,74 @@ void BM_OpenCustomerPicker(benchmark::State& state) {
   for (auto _ : state) Open(*VyberOdberatel);
 }
 
+// The first company opened from the address list and saved unchanged
+// ("Upraviť"): the entry window shows its confirmation.
+void BM_EditFirstCompanyFromTheList(benchmark::State& state) {
+  folders->Use(static_cast<int>(state.range(0)));
+  Open(*Form9);
+  Form9->StringGrid1->SetRow(1);
+  for (auto _ : state) {
+    DialogService::Instance().setNextModalDriver([](TFormBase& entry) {
+      Settle();
+      benchmark::DoNotOptimize(entry.grab());
+      Form5->Button1->click();
+      benchmark::DoNotOptimize(entry.grab());
+    });
+    Form9->StringGrid1DblClick();
+  }
+}
+
+// Another company opened right after the first.
+void BM_OpenSecondCompanyAfterTheFirst(benchmark::State& state) {
+  folders->Use(static_cast<int>(state.range(0)));
+  Open(*Form9);
+  for (auto _ : state) {
+    state.PauseTiming();
+    Form9->StringGrid1->SetRow(1);
+    DialogService::Instance().setNextModalDriver([](TFormBase& entry) {
+      Settle();
+      Form5->Button1->click();
+      benchmark::DoNotOptimize(entry.grab());
+    });
+    Form9->StringGrid1DblClick();
+    Form9->StringGrid1->SetRow(2);
+    state.ResumeTiming();
+    DialogService::Instance().setNextModalDriver([](TFormBase& entry) {
+      Settle();
+      benchmark::DoNotOptimize(entry.grab());
+    });
+    Form9->StringGrid1DblClick();
+  }
+}
+
+// The search for the long name's first word: the results and the company
+// picked from them.
+void BM_SearchAndOpenTheCompany(benchmark::State& state) {
+  folders->Use(static_cast<int>(state.range(0)));
+  HladajFirmu->Edit1->SetProgramText(QStringLiteral("Stavebn\u00E1"));
+  for (auto _ : state) {
+    DialogService::Instance().setNextModalDriver([](TFormBase& results) {
+      Settle();
+      benchmark::DoNotOptimize(results.grab());
+      DialogService::Instance().setNextModalDriver([](TFormBase& entry) {
+        Settle();
+        benchmark::DoNotOptimize(entry.grab());
+      });
+      static_cast<THladajAdresu&>(results).StringGrid1DblClick();
+    });
+    HladajFirmu->Button1Click();
+  }
+}
+
 BENCHMARK(BM_OpenAllDocumentsList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_ClickInTheList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenEditorOnTheFirstDocument)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenExportWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenAddressList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_OpenCustomerPicker)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EditFirstCompanyFromTheList)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_OpenSecondCompanyAfterTheFirst)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SearchAndOpenTheCompany)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // An edit as wide as the editor's name edit showing a stored text: the
 // program sets it and the edit paints (argument 0: a short name; 1: the 5 MB
@@ -189,10 +264,9 @@ BENCHMARK(BM_TypeAKeyInTheEdit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  // As in lists_bench: keep the big blocks of a 50,000-document file on the
-  // heap, so the figures show the program's work and not page faults.
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 1 << 30);
+  // The allocator as the program has it (no mallopt, unlike lists_bench):
+  // each copy of a long text lands in fresh memory, whose page faults the
+  // user waits for too.
   QApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -5,6 +5,7 @@
 #include "Edit.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "ValueLabel.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
 #include "editor/EditorDocument.h"
@@ -103,7 +104,7 @@ TForm5::TForm5(QWidget* owner) : TFormBase(owner) {
   GroupBox2 = new QGroupBox(this);
   GroupBox2->setObjectName(QStringLiteral("GroupBox2"));
   GroupBox2->setGeometry(8, GroupBox1->geometry().bottom() + 6, 368, 62);
-  Label14 = MakeLabel(GroupBox2, "Label14", {}, kShortNameLeft, 16);
+  Label14 = MakeValueLabel(GroupBox2, "Label14", kShortNameLeft, 16);
   QFont bold = Label14->font();
   bold.setBold(true);
   Label14->setFont(bold);

@@ -16,6 +16,7 @@
 
 #include "AddressBook.h"
 #include "FormBase.h"
+#include "ValueLabel.h"
 
 #include <array>
 
@@ -46,7 +47,7 @@ class TForm5 : public TFormBase {
   TEdit* Edit12;
   TEdit* Edit13;
   QGroupBox* GroupBox2;  // the confirmation and the count
-  QLabel* Label14;
+  TValueLabel* Label14;  // the company saved last
   QLabel* Label16;
   QLabel* Label15;
   QPushButton* Button2;  // "Zrušiť"

@@ -14,7 +14,10 @@
 #include "DataFiles.h"
 #include "IssuedInvoiceFields.h"
 
+#include <array>
 #include <string>
+#include <string_view>
+#include <tuple>
 #include <type_traits>
 
 class TCachedIniFile;
@@ -26,11 +29,21 @@ using StoredValues = std::remove_cvref_t<decltype(ValueKeys())>;
 
 // An item row's price, VAT rate and quantity as the editor takes them: all
 // three emptied when all three are exactly "0", else left as stored.
-void ItemAmountsForEditing(std::string& price, std::string& rate, std::string& quantity);
+template <class Text>
+void ItemAmountsForEditing(Text& price, Text& rate, Text& quantity) {
+  if (price != kZeroAmount || rate != kZeroAmount || quantity != kZeroAmount) return;
+  price = rate = quantity = Text();
+}
 
 // The values of section (empty for a missing key) with each item row's
 // amounts passed through ItemAmountsForEditing.
 StoredValues ReadForEditing(TCachedIniFile& ini, const std::string& section);
+
+// The same values as views into the engine's text, valid while ini is
+// unchanged: a caller that converts them (the editor's hand-over) makes no
+// copy of a value of megabytes on the way.
+using StoredViews = std::array<std::string_view, std::tuple_size_v<StoredValues>>;
+StoredViews ReadViewsForEditing(TCachedIniFile& ini, const std::string& section);
 
 // The position of key in ValueKeys() (the key as ValueKeys() spells it).
 size_t ValueIndex(const std::string& key);

@@ -12,7 +12,7 @@ namespace {
 
 namespace issued = datafiles::issued;
 
-void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredValues& values) {
+void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredViews& values) {
   auto text = [&](const std::string& key) { return ToQString(values[issued::ValueIndex(key)]); };
   for (const auto& field : issued::kHeaderFields<QString>) record.*field.value = text(field.key);
   for (int row = 1; row <= kInvoiceItemRows; ++row) {
@@ -31,7 +31,7 @@ bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& r
   record.SectionName = number;
   if (number.isEmpty()) return false;
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
-  FillRecord(record, issued::ReadForEditing(ini, ToCp1250(number)));
+  FillRecord(record, issued::ReadViewsForEditing(ini, ToCp1250(number)));
   pending = true;
   return true;
 }

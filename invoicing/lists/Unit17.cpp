@@ -6,6 +6,7 @@
 #include "DialogService.h"
 #include "QuickReport.h"
 #include "StringGrid.h"
+#include "ValueLabel.h"
 #include "WindowFont.h"
 #include "lists/IssuedDocumentsList.h"
 #include "lists/ListWindowParts.h"
@@ -76,7 +77,7 @@ void TForm17::BuildPanel() {
                          QRect(8, 16, 241, 16));
   Label1->setAlignment(Qt::AlignCenter);
   Label8 = MakeListLabel(panel, "Label8", QStringLiteral("Číslo fa:"), QRect(24, 60, 56, 16));
-  Label7 = MakeListLabel(panel, "Label7", {}, QRect(80, 52, 170, 30));
+  Label7 = MakeValueLabel(panel, "Label7", QRect(80, 52, 170, 30), Qt::AlignLeft | Qt::AlignVCenter);
   QFont large = Label7->font();
   large.setPointSize(14);
   large.setBold(true);

@@ -12,6 +12,7 @@
 
 #include "FormBase.h"
 #include "StringList.h"
+#include "ValueLabel.h"
 
 #include <string>
 
@@ -40,7 +41,7 @@ class TForm17 : public TFormBase {
   QWidget* Panel1;            // the delete confirmation
   QLabel* Label1;
   QLabel* Label8;
-  QLabel* Label7;        // the number to delete
+  TValueLabel* Label7;   // the number to delete
   QPushButton* Button3;  // "Nie"
   QPushButton* Button2;  // "Ańo"
 

@@ -5,8 +5,8 @@
 #include "DataFiles.h"
 #include "ListRules.h"
 #include "QtText.h"
-#include "ShownText.h"
 #include "StringGrid.h"
+#include "ValueLabel.h"
 #include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
@@ -170,7 +170,7 @@ void TForm17::AskDelete() {
   const QString number = StringGrid1->Cells(1, StringGrid1->Row());
   if (number.isEmpty()) return;
   numberToDelete_ = ToCp1250(number);
-  SetShownText(*Label7, number);
+  Label7->setText(number);
   Panel1->show();
   Panel1->raise();
 }

@@ -8,8 +8,8 @@
 #include "ReceivedInvoices.h"
 #include "ReceivedLists.h"
 #include "ShowOnDemand.h"
-#include "ShownText.h"
 #include "StringGrid.h"
+#include "ValueLabel.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
 #include "main/SharedRecord.h"
@@ -70,7 +70,7 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
   Label5 = MakeListLabel(Panel1, "Label5", QStringLiteral("Chcete zmazať túto faktúru (predfaktúru):"),
                          QRect(10, 10, 260, 16));
   Label6 = MakeListLabel(Panel1, "Label6", QStringLiteral("Číslo fa:"), QRect(10, 36, 60, 16));
-  Label7 = MakeListLabel(Panel1, "Label7", {}, QRect(72, 36, 198, 16));
+  Label7 = MakeValueLabel(Panel1, "Label7", QRect(72, 36, 198, 16), Qt::AlignLeft | Qt::AlignVCenter);
   QPalette blue = Label7->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   Label7->setPalette(blue);
@@ -177,7 +177,7 @@ void TVsetkyPrijate::AskDelete() {
   const int row = StringGrid1->Row();
   if (StringGrid1->Cells(kPoradCisloColumn, row).isEmpty() || row < 1 || row > ListBox1.Count()) return;
   ReceivedDeleteSection = ListBox1[row - 1];
-  SetShownText(*Label7, StringGrid1->Cells(kCisloFaColumn, row));
+  Label7->setText(StringGrid1->Cells(kCisloFaColumn, row));
   Panel1->show();
 }
 

@@ -13,6 +13,7 @@
 
 #include "FormBase.h"
 #include "StringList.h"
+#include "ValueLabel.h"
 
 #include <memory>
 #include <string>
@@ -41,7 +42,7 @@ class TVsetkyPrijate : public TFormBase {
   QWidget* Panel1;            // the delete confirmation
   QLabel* Label5;
   QLabel* Label6;
-  QLabel* Label7;        // the number of the invoice to delete
+  TValueLabel* Label7;   // the number of the invoice to delete
   QPushButton* Button2;  // "Nie"
   QPushButton* Button1;  // "Áno"
   // Row r of the grid shows the record of section ListBox1[r - 1].

@@ -6,7 +6,7 @@
 #include "DataFiles.h"
 #include "IssuedInvoiceRecord.h"
 #include "QtText.h"
-#include "ShownText.h"
+#include "ValueLabel.h"
 #include "WindowFont.h"
 #include "lists/IssuedDocumentsList.h"
 #include "main/SharedRecord.h"
@@ -39,7 +39,8 @@ TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
 
   Label1 = MakeCentredLabel(GroupBox1, "Label1", QStringLiteral("Faktúra (predfaktúra)  č."),
                             QRect(4, 12, 235, 16), true);
-  Label2 = MakeCentredLabel(GroupBox1, "Label2", QString(), QRect(56, 32, 130, 20), true);
+  Label2 = MakeValueLabel(GroupBox1, "Label2", QRect(56, 32, 130, 20), Qt::AlignHCenter | Qt::AlignVCenter);
+  SetBold(*Label2);
   QPalette numberColours = Label2->palette();
   numberColours.setColor(QPalette::WindowText, Qt::blue);
   numberColours.setColor(QPalette::Window, Qt::white);
@@ -64,7 +65,7 @@ QString TForm13::OverwriteWarningText() {
 }
 
 void TForm13::Evidencia() {
-  SetShownText(*Label2, Shared()->InvoiceNumber);
+  Label2->setText(Shared()->InvoiceNumber);
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(DocumentTotals.TotalWithVat)) +
                   QStringLiteral(" Sk s DPH ]"));
   WarnWhenOtherKindIsReplaced();

@@ -13,6 +13,7 @@
 
 #include "Currency.h"
 #include "FormBase.h"
+#include "ValueLabel.h"
 
 #include <QString>
 
@@ -38,7 +39,7 @@ class TForm13 : public TFormBase {
 
   QGroupBox* GroupBox1;
   QLabel* Label1;
-  QLabel* Label2;  // the number
+  TValueLabel* Label2;  // the number
   QLabel* Label3;
   QLabel* Label4;  // the amount line
   QLabel* Label5;  // the overwrite warning

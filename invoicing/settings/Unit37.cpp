@@ -5,6 +5,7 @@
 #include "DataFiles.h"
 #include "IniFile.h"
 #include "QtText.h"
+#include "ValueLabel.h"
 #include "WindowFont.h"
 #include "main/SharedRecord.h"
 
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+
+#include <algorithm>
 
 TForm37* Form37 = nullptr;
 
@@ -40,8 +43,7 @@ TForm37::TForm37(QWidget* owner) : TFormBase(owner) {
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(10, 58, 268, 16);
 
-  Label2 = new QLabel(GroupBox1);
-  Label2->setObjectName(QStringLiteral("Label2"));
+  Label2 = new TValueLabel(GroupBox1, "Label2");
   QFont labelFont = font();
   labelFont.setPixelSize(15);
   Label2->setFont(labelFont);
@@ -62,7 +64,9 @@ TForm37::TForm37(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm37::CentreLabel2() {
-  const int captionWidth = QFontMetrics(Label2->font()).horizontalAdvance(Label2->text());
+  // A face name wider than the line above it shows what fits of it.
+  const int captionWidth =
+      std::min(QFontMetrics(Label2->font()).horizontalAdvance(Label2->text()), Label1->width());
   Label2->resize(captionWidth, QFontMetrics(Label2->font()).height());
   Label2->move(width() / 2 - captionWidth / 2 - 10, Label2->y());
 }

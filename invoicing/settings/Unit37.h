@@ -8,6 +8,7 @@
 
 #include "FontDialog.h"
 #include "FormBase.h"
+#include "ValueLabel.h"
 
 class QGroupBox;
 class QLabel;
@@ -25,7 +26,7 @@ class TForm37 : public TFormBase {
   QLabel* Image1;
   QLabel* Label3;        // information text, set when shown
   QLabel* Label1;        // "Aktuálne nastavený font pre tlač:"
-  QLabel* Label2;        // the current face name
+  TValueLabel* Label2;   // the current face name
   QPushButton* Button1;  // "Zmeniť font"
   QPushButton* Button2;  // "Zatvor"
 

@@ -159,15 +159,19 @@ bool CanEncode(std::string_view utf8Text) {
 unsigned char ToLower(unsigned char byte) { return Tables().lower[byte]; }
 unsigned char ToUpper(unsigned char byte) { return Tables().upper[byte]; }
 
+// The tables are looked up once per text: a company name of megabytes is
+// case-folded at each look-up of its section.
 std::string LowerCase(std::string_view text) {
+  const auto& lower = Tables().lower;
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(ToLower(static_cast<unsigned char>(c)));
+  for (char& c : out) c = static_cast<char>(lower[static_cast<unsigned char>(c)]);
   return out;
 }
 
 std::string UpperCase(std::string_view text) {
+  const auto& upper = Tables().upper;
   std::string out(text);
-  for (char& c : out) c = static_cast<char>(ToUpper(static_cast<unsigned char>(c)));
+  for (char& c : out) c = static_cast<char>(upper[static_cast<unsigned char>(c)]);
   return out;
 }
 

@@ -98,6 +98,10 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   } else if (const size_t line = FindKey(*text, *found, key); line < found->end) {
     from = lines[line].start + text->LineText(line).find('=') + 1;
     to = lines[line].start + lines[line].length;
+    // A key that holds exactly this value already leaves the file as it is:
+    // rewriting an address book of megabytes for each unchanged key of a
+    // saved company took the entry window seconds.
+    if (bytes.compare(from, to - from, value) == 0) return;
     insert = value;
   } else {
     // After the section's last non-empty line, before the empty lines that

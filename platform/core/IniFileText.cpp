@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <mutex>
 
 namespace {
@@ -154,15 +155,29 @@ IniFileText::IniFileText(std::string bytes) : bytes_(std::move(bytes)) {
     if (open) open->end = i;
     open = nullptr;
     const std::string_view name = line.substr(1, line.size() - 2);
-    const auto [it, added] = sections_.try_emplace(cp1250::LowerCase(name), Section{i, lines_.size()});
+    const auto [it, added] = sections_.try_emplace(std::string(name), Section{i, lines_.size()});
     if (!added) continue;
     open = &it->second;
     names_.emplace_back(name);
   }
 }
 
+// Names that differ past their first bytes share a hash; equal names are
+// told apart by SameName, which reads them whole once.
+size_t IniFileText::NameHash::operator()(std::string_view name) const {
+  constexpr size_t kHashedBytes = 64;
+  size_t hash = std::hash<size_t>()(name.size());
+  for (size_t i = 0; i < name.size() && i < kHashedBytes; ++i)
+    hash = hash * 31 + cp1250::ToLower(static_cast<unsigned char>(name[i]));
+  return hash;
+}
+
+bool IniFileText::SameName::operator()(std::string_view a, std::string_view b) const {
+  return cp1250::SameText(a, b);
+}
+
 const IniFileText::Section* IniFileText::FindSection(std::string_view name) const {
-  const auto found = sections_.find(cp1250::LowerCase(name));
+  const auto found = sections_.find(name);
   return found == sections_.end() ? nullptr : &found->second;
 }
 

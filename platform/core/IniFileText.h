@@ -53,7 +53,17 @@ class IniFileText {
   std::string bytes_;
   size_t textEnd_ = 0;
   std::vector<Line> lines_;
-  std::unordered_map<std::string, Section> sections_;  // by lower-case name
+  // Section names ignoring cp1250 case, looked up without a case-folded copy
+  // of the sought name: a company name may be megabytes long.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const;
+  };
+  struct SameName {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
+  std::unordered_map<std::string, Section, NameHash, SameName> sections_;
   std::vector<std::string> names_;
 };
 

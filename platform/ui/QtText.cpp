@@ -17,9 +17,17 @@ QString ToQString(std::string_view cp1250Text) {
 }
 
 std::string ToCp1250(const QString& text) {
+  // Read in place (toUcs4 would first copy a text of megabytes at four
+  // times its size); a surrogate pair is one character, as in toUcs4.
   std::string result;
   result.reserve(static_cast<size_t>(text.size()));
-  for (char32_t codePoint : text.toUcs4()) {
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    char32_t codePoint = text.at(i).unicode();
+    if (QChar::isHighSurrogate(codePoint) && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+      codePoint = QChar::surrogateToUcs4(text.at(i), text.at(i + 1));
+      ++i;
+    }
     unsigned char byte = '?';
     if (!cp1250::FromCodePoint(codePoint, byte)) byte = '?';
     result.push_back(static_cast<char>(byte));

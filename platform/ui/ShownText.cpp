@@ -1,7 +1,6 @@
 #include "ShownText.h"
 
 #include <QFontMetrics>
-#include <QLabel>
 
 QString ShownPart(const QString& text) {
   if (text.size() <= kMostCharactersShown) return text;
@@ -13,5 +12,3 @@ QString ShownPart(const QString& text) {
 QString FittingText(const QString& text, const QFontMetrics& metrics, int width) {
   return metrics.elidedText(ShownPart(text), Qt::ElideRight, width);
 }
-
-void SetShownText(QLabel& label, const QString& text) { label.setText(ShownPart(text)); }

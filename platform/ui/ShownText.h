@@ -1,15 +1,14 @@
 // What a control draws of a text. No control is wider than a few hundred
 // characters of the interface font, yet Qt lays out the whole text it is
 // given: a name of megabytes cost seconds at every paint. Grid cells and
-// labels therefore hand only the part that can fit to drawing; the text
-// itself stays whole wherever it is kept. Pure functions; GUI thread (font
-// metrics).
+// value labels (ValueLabel.h) therefore hand only the part that can fit to
+// drawing; the text itself stays whole wherever it is kept. Pure functions;
+// GUI thread (font metrics).
 #pragma once
 
 #include <QString>
 
 class QFontMetrics;
-class QLabel;
 
 // More characters than any control can show of one line.
 inline constexpr qsizetype kMostCharactersShown = 512;
@@ -21,6 +20,3 @@ QString ShownPart(const QString& text);
 // What fits of the text in width pixels of the font: the whole text when it
 // fits, else its beginning followed by "…".
 QString FittingText(const QString& text, const QFontMetrics& metrics, int width);
-
-// Sets a label's text to what it can show of the given text.
-void SetShownText(QLabel& label, const QString& text);

@@ -128,6 +128,24 @@ TEST_F(IniFileTest, EachWriteIsOnDiskAtOnceAndReadsBack) {
   EXPECT_EQ(Read(), "[ucet]\r\nbanka1=VUB\r\nucet1=123/0200\r\n");
 }
 
+// Saving a company writes all its keys; a file of megabytes rewritten for
+// each unchanged one took seconds. A key holding exactly the value is left
+// alone; one that only reads the same (blanks, quotes) is written.
+TEST_F(IniFileTest, AKeyHoldingExactlyTheValueIsNotWrittenAgain) {
+  namespace fs = std::filesystem;
+  const std::string before = "[A]\r\nsame=v\r\nquoted=\"v\"\r\nempty=\r\n";
+  Write(before);
+  const auto aged = fs::last_write_time(path_) - std::chrono::hours(1);
+  fs::last_write_time(path_, aged);
+  TIniFile ini(path_);
+  ini.WriteString("a", "SAME", "v");
+  ini.WriteString("A", "empty", "");
+  EXPECT_EQ(fs::last_write_time(path_), aged);
+  EXPECT_EQ(Read(), before);
+  ini.WriteString("A", "quoted", "v");
+  EXPECT_EQ(Read(), "[A]\r\nsame=v\r\nquoted=v\r\nempty=\r\n");
+}
+
 // Every way a write can fail raises "Unable to write to" with the file's
 // name and leaves the file as it was.
 TEST_F(IniFileTest, FailedWritesRaiseUnableToWriteAndKeepTheFile) {
