@@ -9,6 +9,7 @@
 #include "StringList.h"
 
 class QPushButton;
+class TCachedIniFile;
 class TStringGrid;
 
 class TForm16 : public TFormBase {
@@ -32,6 +33,11 @@ class TForm16 : public TFormBase {
  protected:
   void FormActivate() override;
   void FormPaint(QPainter& canvas) override;
+
+ private:
+  // The same on a file already loaded: a reload loads it once for both.
+  void LoadSections(TCachedIniFile& ini);
+  void FillGrid(TCachedIniFile& ini);
 };
 
 // Created at start-up, lives until the program ends.
