@@ -1,24 +1,35 @@
-// The export window's activation over a vydane_fakt.cbi of 50,000 recorded
-// documents (81 keys each, cp1250, CR LF): header, section list and grid fill
-// as the user sees them on opening the window, beside the two INI engine
-// loads the activation makes (the section list and the fill each open the
-// file). The fill's own cost is the first figure less the second.
+// The export window ("Export pre email") over a vydane_fakt.cbi of 50,000
+// generated documents (InvoiceFileGenerator.h), offscreen.
+//
+// BM_ClickToExportListShown is what the user waits for: a fresh process
+// (FreshProcessClick.h) timed from the menu click to the window shown, its
+// list filled and painted. BM_ExportWindowActivation is the activation alone
+// in a process that has run it before: header, section list and grid fill,
+// the file loaded and parsed anew each time, beside the engine's load of the
+// file (which the activation makes once) and the list's texts of a file
+// already loaded.
 #include "Application.h"
 #include "CachedIni.h"
 #include "DataFiles.h"
+#include "FileSystem.h"
+#include "FreshProcessClick.h"
 #include "HtmlExport.h"
-#include "IssuedInvoiceFields.h"
+#include "InvoiceFileGenerator.h"
+#include "StringGrid.h"
 #include "StringList.h"
 #include "export/Unit33.h"
 #include "main/Startup.h"
+#include "main/Unit1.h"
 
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
+#include <map>
 #include <memory>
+#include <span>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -26,31 +37,11 @@ constexpr int kDocuments = 50000;
 
 struct ExportWindowOverLargeFile {
   ExportWindowOverLargeFile() {
-    std::ofstream out(FilePath(), std::ios::binary);
-    const auto& keys = datafiles::issued::KeysInWriteOrder();
-    for (int doc = 1; doc <= kDocuments; ++doc) {
-      out << '[' << 2005000000 + doc << "]\r\n";
-      for (const std::string& key : keys) {
-        out << key << '=';
-        if (key == datafiles::issued::kOdberatelDruhFaktury) {
-          out << (doc % 3 == 0 ? "Predfakt\xFAra" : "Fakt\xFAra");
-        } else if (key == datafiles::issued::kSpoluZaFakt) {
-          out << doc << (doc % 2 ? ",5" : "");
-        } else if (key == datafiles::issued::kOdberatelMeno) {
-          out << "Odberate\xBE \xE8. " << doc;
-        } else {
-          out << "hodnota " << doc % 97;
-        }
-        out << "\r\n";
-      }
-      out << "\r\n";
-    }
-    out.close();
-    CreateApplicationWindows(folder.path() + QLatin1Char('/'));
+    FileSystem::Default().WriteFileAtomically(FilePath(), GenerateInvoiceFile(kDocuments));
   }
-  ~ExportWindowOverLargeFile() { DestroyApplicationWindows(); }
 
-  std::string FilePath() const { return folder.path().toStdString() + "/" + datafiles::kVydaneFakt; }
+  QString Folder() const { return folder.path() + QLatin1Char('/'); }
+  std::string FilePath() const { return Folder().toStdString() + datafiles::kVydaneFakt; }
 
   QTemporaryDir folder;
 };
@@ -63,30 +54,51 @@ ExportWindowOverLargeFile& Fixture() {
   return *fixture;
 }
 
+// The menu's "Export pre email"; the list is filled once it holds every
+// document (its row count is set by the fill alone).
+const std::map<std::string, freshclick::Click> kClicks = {
+    {"export",
+     {{},
+      [] { Form1->Exportpreemail1Click(); },
+      [] { return ExportRTF; },
+      [] { return ExportRTF->StringGrid1->RowCount() >= kDocuments + 1; }}},
+};
+
+void BM_ClickToExportListShown(benchmark::State& state) {
+  freshclick::TimeFreshClicks(state, "export", Fixture().Folder());
+  state.counters["documents"] = kDocuments;
+}
+BENCHMARK(BM_ClickToExportListShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
 void BM_ExportWindowActivation(benchmark::State& state) {
-  Fixture();
+  CreateApplicationWindows(Fixture().Folder());
   for (auto _ : state) ExportRTF->RunActivation();
+  DestroyApplicationWindows();
   state.counters["documents"] = kDocuments;
 }
 BENCHMARK(BM_ExportWindowActivation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void BM_TwoIniLoadsOfTheSameFile(benchmark::State& state) {
+void BM_IniLoad(benchmark::State& state) {
   const std::string path = Fixture().FilePath();
   for (auto _ : state) {
-    for (int load = 0; load < 2; ++load) {
-      TCachedIniFile file(path);
-      benchmark::DoNotOptimize(file.Sections());
-    }
+    TCachedIniFile file(path);
+    benchmark::DoNotOptimize(file.Sections());
   }
 }
-BENCHMARK(BM_TwoIniLoadsOfTheSameFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_IniLoad)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The list's texts alone, read from a file already loaded.
 void BM_ExportListRowsOfALoadedFile(benchmark::State& state) {
   TCachedIniFile file(Fixture().FilePath());
   TStringList numbers;
   file.ReadSections(numbers);
-  for (auto _ : state) benchmark::DoNotOptimize(htmlexport::ExportListRows(file, numbers));
+  for (auto _ : state) {
+    size_t bytes = 0;
+    htmlexport::ForEachExportListRow(file, numbers, [&](std::span<const std::string_view, 4> row) {
+      for (const std::string_view cell : row) bytes += cell.size();
+    });
+    benchmark::DoNotOptimize(bytes);
+  }
 }
 BENCHMARK(BM_ExportListRowsOfALoadedFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -94,6 +106,7 @@ BENCHMARK(BM_ExportListRowsOfALoadedFile)->Unit(benchmark::kMillisecond)->Iterat
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (int exitCode = 0; freshclick::RunChildIfAsked(argc, argv, kClicks, exitCode)) return exitCode;
   TApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -4,16 +4,17 @@
 // the header row only, as at a window's first showing. Beside them the
 // engine's load of the same file, which each fill makes once.
 //
-// BM_ClickToAllDocumentsShown is what the user waits for: a fresh process
-// (this program started again, with a heap that has never held the file)
-// with its windows created, timed from the click on "Všetky vydané" to the
-// list window shown, filled and painted. Its figure is the child's own
-// measurement, not the process start.
+// BM_ClickTo...Shown is what the user waits for: a fresh process (this
+// program started again, FreshProcessClick.h) with its windows created, timed
+// from the click on "Všetky vydané", on the editor's button of the short list
+// or on "Hľadať" to the window shown, filled and painted.
 // The document count can be set with LISTS_BENCH_DOCUMENTS.
 #include "Application.h"
 #include "CachedIni.h"
 #include "DialogService.h"
+#include "Edit.h"
 #include "FileSystem.h"
+#include "FreshProcessClick.h"
 #include "InvoiceFileGenerator.h"
 #include "StringGrid.h"
 #include "lists/Unit16.h"
@@ -24,19 +25,14 @@
 #include "main/Unit1.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
-#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <functional>
 #include <memory>
 
 namespace {
@@ -79,48 +75,46 @@ void BM_Search(benchmark::State& state) {
   for (auto _ : state) results.FillGrid();
 }
 
-constexpr char kChildFlag[] = "--click-to-all-documents=";
+int Documents(const TStringGrid& grid) { return grid.RowCount(); }
+
+// The clicks timed in a fresh process; each waits for its list to hold
+// every document (a row count set only by the fill) or the search's results.
+const std::map<std::string, freshclick::Click> kClicks = {
+    // "Všetky vydané": its totals are set last.
+    {"all-documents",
+     {{},
+      [] { Form1->Vetkyvydan2Click(); },
+      [] { return Form17; },
+      [] { return !Form17->Label5->text().isEmpty(); }}},
+    // The editor's button that shows the short list beside the number.
+    {"short-list",
+     {{},
+      [] { Form16->ShowModal(); },
+      [] { return Form16; },
+      [] { return Documents(*Form16->StringGrid1) >= kDocuments + 1; }}},
+    // "Hľadať" in "Vyhľadať vydanú" with a text one name in ten holds.
+    {"search",
+     {[] {
+        Form1->Vyhadavydan1Click();
+        VyhladajFakturu->Edit1->setText(QStringLiteral("7, s.r.o."));
+      },
+      [] { VyhladajFakturu->Button2->click(); }, []() -> TFormBase* { return VyhFakt; },
+      [] { return !VyhFakt->StringGrid1->Cells(0, 19).isEmpty(); }}},
+};
 
 void BM_ClickToAllDocumentsShown(benchmark::State& state) {
-  for (auto _ : state) {
-    QProcess child;
-    child.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kChildFlag) + dataFolder});
-    if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-      state.SkipWithError("the child process failed");
-      return;
-    }
-    state.SetIterationTime(QString::fromLatin1(child.readAllStandardOutput()).trimmed().toDouble());
-  }
+  freshclick::TimeFreshClicks(state, "all-documents", dataFolder);
 }
-
-// The child: Tarvisk's windows on the data folder, then the click. The
-// window is modal; a check queued before the click runs once the window's
-// event loop turns, and waits for the fill to end (its totals are set last).
-int ClickToAllDocumentsShown(int argc, char** argv, const QString& folder) {
-  TApplication app(argc, argv);
-  CreateApplicationWindows(folder);
-  Form1->show();
-  QCoreApplication::processEvents();
-  QElapsedTimer clock;
-  double seconds = -1;
-  std::function<void()> check = [&] {
-    if (!Form17->isVisible() || Form17->Label5->text().isEmpty()) {
-      QTimer::singleShot(0, check);
-      return;
-    }
-    Form17->repaint();
-    seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    Form17->SetModalResult(mrCancel);
-  };
-  QTimer::singleShot(0, check);
-  clock.start();
-  Form1->Vetkyvydan2Click();
-  DestroyApplicationWindows();
-  std::printf("%.6f\n", seconds);
-  return seconds < 0 ? 1 : 0;
+void BM_ClickToShortListShown(benchmark::State& state) {
+  freshclick::TimeFreshClicks(state, "short-list", dataFolder);
+}
+void BM_ClickToSearchResultsShown(benchmark::State& state) {
+  freshclick::TimeFreshClicks(state, "search", dataFolder);
 }
 
 BENCHMARK(BM_ClickToAllDocumentsShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToShortListShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClickToSearchResultsShown)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EngineLoad)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AllDocumentsList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ShortList)->Unit(benchmark::kMillisecond);
@@ -130,8 +124,7 @@ BENCHMARK(BM_Search)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
-  if (argc == 2 && std::strncmp(argv[1], kChildFlag, std::strlen(kChildFlag)) == 0)
-    return ClickToAllDocumentsShown(argc, argv, QString::fromLocal8Bit(argv[1] + std::strlen(kChildFlag)));
+  if (int exitCode = 0; freshclick::RunChildIfAsked(argc, argv, kClicks, exitCode)) return exitCode;
   // The file is larger than glibc's largest mmap threshold, so every load
   // would map fresh pages and pay a page fault per 4 KiB, which on a virtual
   // machine costs more than the load itself. Keep big blocks on the heap so

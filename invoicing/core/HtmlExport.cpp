@@ -240,17 +240,22 @@ std::string HtmlPage(const ExportDocument& document, const std::string& hlavText
   return PageWriter(document, hlavText, patText).Write();
 }
 
-std::vector<std::array<std::string, 4>> ExportListRows(TCachedIniFile& file, const TStringList& numbers) {
-  std::vector<std::array<std::string, 4>> rows;
-  rows.reserve(static_cast<size_t>(numbers.Count()));
+void ForEachExportListRow(TCachedIniFile& file, const TStringList& numbers,
+                          const std::function<void(std::span<const std::string_view, 4> row)>& take) {
+  // The keys a row shows, read from each document in one walk over its lines.
+  enum { kTotal, kKind, kCustomer, kKeyCount };
+  static constexpr std::string_view names[kKeyCount] = {issued::kSpoluZaFakt, issued::kOdberatelDruhFaktury,
+                                                        issued::kOdberatelMeno};
+  static const TKeyList keys(names);
+  std::string_view values[kKeyCount];
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& number = numbers[i];
-    const std::string total = file.ReadString(number, issued::kSpoluZaFakt, datafiles::kMissingValue);
-    const std::string kind = file.ReadString(number, issued::kOdberatelDruhFaktury, datafiles::kMissingValue);
-    const std::string customer = file.ReadString(number, issued::kOdberatelMeno, datafiles::kMissingValue);
-    rows.push_back({listrules::ShortKindLetter(kind), number, customer, listrules::AmountColumnText(total)});
+    file.ReadValues(number, keys, datafiles::kMissingValue, values);
+    const std::string kind = listrules::ShortKindLetter(std::string(values[kKind]));
+    const std::string amount = listrules::AmountColumnText(std::string(values[kTotal]));
+    const std::string_view row[4] = {kind, number, values[kCustomer], amount};
+    take(row);
   }
-  return rows;
 }
 
 }  // namespace htmlexport

@@ -14,9 +14,10 @@
 #include "IssuedInvoiceReader.h"
 #include "StringList.h"
 
-#include <array>
+#include <functional>
+#include <span>
 #include <string>
-#include <vector>
+#include <string_view>
 
 namespace htmlexport {
 
@@ -51,7 +52,10 @@ std::string HtmlPage(const ExportDocument& document, const std::string& hlavText
 std::string EscapeHtml(const std::string& text);
 
 // The export list: "Druh FA", "Číslo FA", "Odberateľ", "Spolu s DPH" of each
-// document, in file order; a missing key reads "?".
-std::vector<std::array<std::string, 4>> ExportListRows(TCachedIniFile& file, const TStringList& numbers);
+// document, in file order, handed to take one row at a time (a list of
+// 50,000 documents is never held twice); a missing key reads "?". The texts
+// live until take returns.
+void ForEachExportListRow(TCachedIniFile& file, const TStringList& numbers,
+                          const std::function<void(std::span<const std::string_view, 4> row)>& take);
 
 }  // namespace htmlexport

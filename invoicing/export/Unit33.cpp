@@ -18,6 +18,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <span>
+#include <string_view>
+
 TExportRTF* ExportRTF = nullptr;
 htmlexport::ExportDocument ExportSelectedInvoice;
 
@@ -58,8 +61,10 @@ TExportRTF::TExportRTF(QWidget* owner) : TFormBase(owner) {
 
 void TExportRTF::FormActivate() {
   SetHeaders();
-  LoadSections();
-  FillGrid();
+  // One load of the file serves the numbers and the rows.
+  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  LoadSections(file);
+  FillGrid(file);
 }
 
 void TExportRTF::SetHeaders() {
@@ -67,23 +72,30 @@ void TExportRTF::SetHeaders() {
 }
 
 void TExportRTF::LoadSections() {
-  InvoiceNumbers.Clear();
   TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  LoadSections(file);
+}
+
+void TExportRTF::LoadSections(TCachedIniFile& file) {
+  InvoiceNumbers.Clear();
   file.ReadSections(InvoiceNumbers);
 }
 
 void TExportRTF::FillGrid() {
-  std::vector<std::array<std::string, kColumns>> rows;
-  {
-    TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
-    rows = htmlexport::ExportListRows(file, InvoiceNumbers);
-  }
-  const int documents = static_cast<int>(rows.size());
+  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  FillGrid(file);
+}
+
+void TExportRTF::FillGrid(TCachedIniFile& file) {
+  const int documents = InvoiceNumbers.Count();
   // The documents and ten empty rows; eleven rows without any document.
   StringGrid1->SetRowCount(documents + 10 + (documents == 0 ? 1 : 0));
-  for (int i = 0; i < documents; ++i)
-    for (int col = 0; col < kColumns; ++col)
-      StringGrid1->SetCells(col, i + 1, ToQString(rows[static_cast<size_t>(i)][static_cast<size_t>(col)]));
+  // Each row goes to the grid as its cp1250 bytes, converted only when shown:
+  // a text object per cell made a long list slow to open.
+  int row = 1;
+  htmlexport::ForEachExportListRow(
+      file, InvoiceNumbers,
+      [&](std::span<const std::string_view, kColumns> cells) { StringGrid1->SetRowCp1250(row++, 0, cells); });
   ClearRowsFrom(*StringGrid1, documents + 1);
 }
 

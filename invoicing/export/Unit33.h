@@ -15,6 +15,7 @@
 class QGroupBox;
 class QLabel;
 class QPushButton;
+class TCachedIniFile;
 class TStringGrid;
 
 class TExportRTF : public TFormBase {
@@ -47,6 +48,9 @@ class TExportRTF : public TFormBase {
   void FormPaint(QPainter& canvas) override;
 
  private:
+  // The same on a file already loaded: an activation loads it once for both.
+  void LoadSections(TCachedIniFile& file);
+  void FillGrid(TCachedIniFile& file);
   void Export();
 };
 

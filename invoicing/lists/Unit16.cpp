@@ -14,6 +14,8 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
 
 TForm16* Form16 = nullptr;
 
@@ -42,36 +44,47 @@ void TForm16::FormActivate() {
 }
 
 void TForm16::ReloadList() {
-  LoadSections();
-  FillGrid();
+  // One load of the file serves the numbers and the rows.
+  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  LoadSections(ini);
+  FillGrid(ini);
 }
 
 void TForm16::LoadSections() {
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  LoadSections(ini);
+}
+
+void TForm16::LoadSections(TCachedIniFile& ini) {
   InvoiceNumbers.Clear();
   ini.ReadSections(InvoiceNumbers);
 }
 
 void TForm16::FillGrid() {
-  namespace issued = datafiles::issued;
-  const std::string missing = datafiles::kMissingValue;
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  FillGrid(ini);
+}
+
+void TForm16::FillGrid(TCachedIniFile& ini) {
+  namespace issued = datafiles::issued;
   const int count = InvoiceNumbers.Count();
   // The grid grows to its final height once: one row per document and nine
   // empty ones below, at least the header and ten rows.
   StringGrid1->SetRowCount(std::max(count + 1 + kEmptyRowsBelow, 11));
+  // The keys a row shows, read from each document in one walk over its lines.
+  enum { kKind, kIssued, kCustomer, kTotal, kKeyCount };
+  static constexpr std::string_view names[kKeyCount] = {
+      issued::kOdberatelDruhFaktury, issued::kDatumVystavenia, issued::kOdberatelMeno, issued::kSpoluZaFakt};
+  static const TKeyList keys(names);
+  std::string_view values[kKeyCount];
   for (int i = 0; i < count; ++i) {
     const std::string& number = InvoiceNumbers[i];
-    const int row = i + 1;
-    StringGrid1->SetCells(0, row,
-                          ToQString(listrules::ShortKindLetter(
-                              ini.ReadString(number, issued::kOdberatelDruhFaktury, missing))));
-    StringGrid1->SetCells(1, row, ToQString(ini.ReadString(number, issued::kDatumVystavenia, missing)));
-    StringGrid1->SetCells(2, row, ToQString(number));
-    StringGrid1->SetCells(3, row, ToQString(ini.ReadString(number, issued::kOdberatelMeno, missing)));
-    StringGrid1->SetCells(
-        4, row,
-        ToQString(listrules::AmountColumnText(ini.ReadString(number, issued::kSpoluZaFakt, missing))));
+    ini.ReadValues(number, keys, datafiles::kMissingValue, values);
+    const std::string kind = listrules::ShortKindLetter(std::string(values[kKind]));
+    const std::string amount = listrules::AmountColumnText(std::string(values[kTotal]));
+    // The row goes to the grid as its cp1250 bytes, converted only when shown.
+    const std::string_view cells[] = {kind, values[kIssued], number, values[kCustomer], amount};
+    StringGrid1->SetRowCp1250(i + 1, 0, cells);
   }
   ClearRowsFrom(*StringGrid1, count + 1);
 }

@@ -1,14 +1,15 @@
 // The short read-only list of issued documents opened beside the editor's
 // number field: kind letter, issue date, number, customer and total of every
 // document in file order, refilled at every activation. Its LoadSections also
-// gives the editor's duplicate check and the customer search the document
-// numbers. Created at start-up, lives for the whole run; GUI thread only.
+// gives the editor's duplicate check the document numbers. Created at
+// start-up, lives for the whole run; GUI thread only.
 #pragma once
 
 #include "FormBase.h"
 #include "StringList.h"
 
 class QPushButton;
+class TCachedIniFile;
 class TStringGrid;
 
 class TForm16 : public TFormBase {
@@ -32,6 +33,11 @@ class TForm16 : public TFormBase {
  protected:
   void FormActivate() override;
   void FormPaint(QPainter& canvas) override;
+
+ private:
+  // The same on a file already loaded: a reload loads it once for both.
+  void LoadSections(TCachedIniFile& ini);
+  void FillGrid(TCachedIniFile& ini);
 };
 
 // Created at start-up, lives until the program ends.

@@ -79,7 +79,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
     throw EIniFileException(failure);  // never overwrite a file we could not read
   }
   if (!text) text = std::make_shared<IniFileText>(std::string());
-  const std::string& bytes = text->Bytes();
+  const std::string_view bytes = text->Bytes();
   const std::vector<IniFileText::Line>& lines = text->Lines();
   // The change is one run of bytes replaced: [from, to) by insert.
   size_t from = text->TextEnd();

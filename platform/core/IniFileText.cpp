@@ -5,6 +5,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -79,9 +80,9 @@ class Cache {
       found->second.lastUse = ++uses_;
       return found->second.text;
     }
-    std::string bytes = fs.ReadFile(path);
+    std::unique_ptr<FileBytes> bytes = fs.ReadFileBytes(path);
     std::shared_ptr<const IniFileText> text;
-    if (found != kept_.end() && found->second.text->Bytes() == bytes) {
+    if (found != kept_.end() && found->second.text->Bytes() == bytes->view()) {
       text = found->second.text;  // same bytes: the parse still holds
     } else {
       text = std::make_shared<IniFileText>(std::move(bytes));
@@ -132,13 +133,21 @@ bool UsesHostFiles() { return &FileSystem::Default() == &FileSystem::Host(); }
 
 }  // namespace
 
-IniFileText::IniFileText(std::string bytes) : bytes_(std::move(bytes)) {
+IniFileText::IniFileText(std::string bytes) : IniFileText(FileBytes::FromString(std::move(bytes))) {}
+
+IniFileText::IniFileText(std::unique_ptr<FileBytes> bytes)
+    : storage_(std::move(bytes)), bytes_(storage_->view()) {
   textEnd_ = bytes_.find('\x1a');
-  if (textEnd_ == std::string::npos) textEnd_ = bytes_.size();
+  if (textEnd_ == std::string_view::npos) textEnd_ = bytes_.size();
+  // The line and section tables get their final size at once: grown step by
+  // step, a large address book's tables were copied again and again into
+  // fresh memory, which cost more than cutting the text into lines.
+  const std::string_view text = std::string_view(bytes_).substr(0, textEnd_);
+  lines_.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) + 1);
   size_t start = 0;
   while (start < textEnd_) {
     const size_t cr = bytes_.find('\r', start);
-    if (cr == std::string::npos || cr >= textEnd_) {
+    if (cr == std::string_view::npos || cr >= textEnd_) {
       lines_.push_back({start, textEnd_ - start, 0});
       break;
     }
@@ -146,6 +155,10 @@ IniFileText::IniFileText(std::string bytes) : bytes_(std::move(bytes)) {
     lines_.push_back({start, cr - start, crlf ? 2u : 1u});
     start = cr + (crlf ? 2 : 1);
   }
+  size_t headers = 0;
+  for (size_t i = 0; i < lines_.size(); ++i) headers += IsHeader(LineText(i)) ? 1 : 0;
+  sections_.reserve(headers);
+  names_.reserve(headers);
   // A section runs to the next header, whatever its name; a later section of
   // a known name is not found.
   Section* open = nullptr;
@@ -185,7 +198,7 @@ std::shared_ptr<const IniFileText> LoadIniFileText(const std::string& path) {
   if (UsesHostFiles()) return TheCache().Load(path);
   FileSystem& fs = FileSystem::Default();
   if (!fs.FileExists(path)) return nullptr;
-  return std::make_shared<IniFileText>(fs.ReadFile(path));
+  return std::make_shared<IniFileText>(fs.ReadFileBytes(path));
 }
 
 void StoreIniFileText(const std::string& path, std::shared_ptr<const IniFileText> text) {

@@ -7,11 +7,16 @@
 // identity and change stamp (device, inode, size, modification and change
 // times in nanoseconds) stay as they were and the stamp is old enough that a
 // later change cannot repeat it; otherwise the file is read again (and only
-// parsed again when its bytes differ). StoreIniFileText puts the text a
+// parsed again when its bytes differ). A large file is read into huge pages
+// (FileBytes) and kept there: in a fresh process each 4 KiB page of a
+// multi-megabyte text costs a page fault, which made the first opening of a
+// large address book many times slower than a later one. StoreIniFileText puts the text a
 // writer has just written in place of the kept copy. Only files of the host
 // file system are kept; a file system a test installs is read every call.
 // Any thread: the cache is guarded by one lock.
 #pragma once
+
+#include "FileBytes.h"
 
 #include <cstddef>
 #include <memory>
@@ -35,22 +40,24 @@ class IniFileText {
     size_t end;
   };
 
+  // The text a writer has just written.
   explicit IniFileText(std::string bytes);
+  // The file as read: a large one stays in the huge pages it was read into.
+  explicit IniFileText(std::unique_ptr<FileBytes> bytes);
 
-  const std::string& Bytes() const { return bytes_; }
+  std::string_view Bytes() const { return bytes_; }
   // Where the text ends: at the first character 26, or the end of the bytes.
   size_t TextEnd() const { return textEnd_; }
   const std::vector<Line>& Lines() const { return lines_; }
-  std::string_view LineText(size_t i) const {
-    return std::string_view(bytes_).substr(lines_[i].start, lines_[i].length);
-  }
+  std::string_view LineText(size_t i) const { return bytes_.substr(lines_[i].start, lines_[i].length); }
   // The first section of that name, ignoring cp1250 case; nullptr when none.
   const Section* FindSection(std::string_view name) const;
   // The section names in file order, each name once (its first spelling).
   const std::vector<std::string>& SectionNames() const { return names_; }
 
  private:
-  std::string bytes_;
+  std::unique_ptr<FileBytes> storage_;
+  std::string_view bytes_;
   size_t textEnd_ = 0;
   std::vector<Line> lines_;
   // Section names ignoring cp1250 case, looked up without a case-folded copy

@@ -24,6 +24,22 @@ QPushButton* AddButton(QDialogButtonBox& box, const char* name, const QString& c
 
 }  // namespace
 
+QString FamilyFontDialog::PlainFamilyName(const QString& family) {
+  // The font database names a family that several foundries make
+  // "Name [Foundry]", once per foundry.
+  if (!family.endsWith(QLatin1Char(']'))) return family;
+  const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+  return open > 0 ? family.left(open) : family;
+}
+
+QStringList FamilyFontDialog::PlainFamilyNames(const QStringList& families) {
+  QStringList plain;
+  plain.reserve(families.size());
+  for (const QString& family : families) plain.append(PlainFamilyName(family));
+  plain.removeDuplicates();
+  return plain;
+}
+
 FamilyFontDialog::FamilyFontDialog(const QString& startFamily, QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FamilyFontDialog"));
   setWindowTitle(QStringLiteral("Písmo"));
@@ -32,7 +48,10 @@ FamilyFontDialog::FamilyFontDialog(const QString& startFamily, QWidget* parent) 
   auto* faceLabel = new QLabel(QStringLiteral("&Písmo:"), this);
   faceList_ = new QListWidget(this);
   faceList_->setObjectName(QStringLiteral("FaceList"));
-  faceList_->addItems(QFontDatabase::families());
+  // One entry per family, by the name a font is asked for: the foundry
+  // does not matter to printing, and a tagged name stored in the settings
+  // would be no family name at all to another host.
+  faceList_->addItems(PlainFamilyNames(QFontDatabase::families()));
   faceLabel->setBuddy(faceList_);
 
   auto* sampleBox = new QGroupBox(QStringLiteral("Ukážka"), this);
@@ -63,7 +82,8 @@ FamilyFontDialog::FamilyFontDialog(const QString& startFamily, QWidget* parent) 
   // The selection, not the current item: the list makes its first item
   // current (unselected) when it takes the focus, which chooses nothing.
   connect(faceList_, &QListWidget::itemSelectionChanged, this, [this] { FamilySelected(); });
-  const QList<QListWidgetItem*> start = faceList_->findItems(startFamily, Qt::MatchFixedString);
+  const QList<QListWidgetItem*> start =
+      faceList_->findItems(PlainFamilyName(startFamily), Qt::MatchFixedString);
   if (!start.isEmpty()) faceList_->setCurrentItem(start.first());
   FamilySelected();
   faceList_->setFocus();

@@ -1,7 +1,8 @@
 // FamilyFontDialog: the font dialog the windows show, offering the face
 // name only. Tarvisk stores nothing but a face name for printing, so the
 // dialog has no size, style or colour to choose that would then be ignored.
-// It lists the host's font families with a sample of the selected one;
+// It lists the host's font families, each once by its plain name (no
+// foundry), with a sample of the selected one;
 // "OK" is enabled once a family is selected (the starting face, when the
 // host has it, is selected at opening). "Použiť" is there as on the
 // platform's dialog and does nothing; "OK" is the default button, as there.
@@ -12,6 +13,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QLabel;
 class QListWidget;
@@ -25,6 +27,12 @@ class FamilyFontDialog : public QDialog {
 
   // The selected family, or an empty text while none is selected.
   QString Family() const;
+
+  // A family name without the " [Foundry]" the font database adds when
+  // several foundries make the family.
+  static QString PlainFamilyName(const QString& family);
+  // The families, each once by its plain name, in their order.
+  static QStringList PlainFamilyNames(const QStringList& families);
 
  private:
   void FamilySelected();

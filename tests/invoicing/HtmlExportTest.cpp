@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -83,8 +87,11 @@ TEST(HtmlExportTest, TheListShowsLettersNumbersCustomersAndTotals) {
   TCachedIniFile file(kFixtures + "/vydane_fakt.cbi");
   TStringList numbers;
   file.ReadSections(numbers);
-  const auto rows = htmlexport::ExportListRows(file, numbers);
   using Row = std::array<std::string, 4>;
+  std::vector<Row> rows;
+  htmlexport::ForEachExportListRow(file, numbers, [&](std::span<const std::string_view, 4> row) {
+    rows.push_back({std::string(row[0]), std::string(row[1]), std::string(row[2]), std::string(row[3])});
+  });
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0], (Row{"F", "2005001", Cp("Ďurčo & syn <s.r.o.>"), "2769,-"}));
   EXPECT_EQ(rows[1], (Row{"P", "PF-2005-000001", Cp("Novák"), "12,5"}));

@@ -5,8 +5,10 @@
 #include "AppWindowsFixture.h"
 #include "DialogService.h"
 #include "Edit.h"
+#include "FamilyFontDialog.h"
 #include "FontDialog.h"
 #include "IniFile.h"
+#include "SecondFoundryFont.h"
 #include "main/Unit1.h"
 #include "settings/NastavFakt.h"
 #include "settings/SadzbyDPH.h"
@@ -14,11 +16,14 @@
 #include "settings/Unit4.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -262,6 +267,44 @@ TEST_F(SettingsTest, PrintFontWindowShowsTheDefaultThenAChosenFace) {
     EXPECT_EQ(Form37->Label2->x(), Form37->width() / 2 - width / 2 - 10);
     EXPECT_EQ(TIniFile(Nastav()).ReadString("Tlac", "Font", ""), face);
   }
+  Form37->Close();
+}
+
+// "Zmeniť font" on a host where one family comes from two foundries: the
+// dialog the user sees lists it once, and its plain name is stored.
+TEST_F(SettingsTest, PrintFontChosenFromAFamilyOfTwoFoundriesIsStoredByItsPlainName) {
+  SecondFoundryFont second;
+  const QString family = QString::fromLatin1(SecondFoundryFont::kFamily);
+  ASSERT_TRUE(QFontDatabase::families().contains(family + QStringLiteral(" [TstA]")));
+  Form1->LoadPrintFont();
+  Form37->Show();
+  DialogService& dialogs = DialogService::Instance();
+  dialogs.SetTestMode(false);
+  int listed = -1;
+  QTimer::singleShot(0, [&] {
+    QWidget* shown = QApplication::activeModalWidget();
+    auto* dialog = qobject_cast<FamilyFontDialog*>(shown);
+    if (!dialog) {
+      ADD_FAILURE() << "no font dialog";
+      if (shown) shown->close();
+      return;
+    }
+    // The family's entries, tagged with a foundry or not; the last is taken.
+    auto* faces = dialog->findChild<QListWidget*>(QStringLiteral("FaceList"));
+    listed = 0;
+    for (int i = 0; i < faces->count(); ++i) {
+      const QString name = faces->item(i)->text();
+      if (name != family && !name.startsWith(family + QStringLiteral(" ["))) continue;
+      ++listed;
+      faces->setCurrentRow(i);
+    }
+    dialog->findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  });
+  Form37->Button1->click();
+  dialogs.SetTestMode(true);
+  EXPECT_EQ(listed, 1) << "one entry for the family";
+  EXPECT_EQ(Form37->Label2->text(), family);
+  EXPECT_EQ(TIniFile(Nastav()).ReadString("Tlac", "Font", ""), SecondFoundryFont::kFamily);
   Form37->Close();
 }
 

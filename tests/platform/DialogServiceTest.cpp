@@ -6,6 +6,7 @@
 #include "FormBackground.h"
 #include "FormBase.h"
 #include "QtText.h"
+#include "SecondFoundryFont.h"
 #include "WindowDriving.h"
 
 #include <QAbstractSpinBox>
@@ -126,7 +127,7 @@ QStringList Texts(const QList<QPushButton*>& buttons) {
 }
 
 TEST_F(DialogServiceTest, ShownFontDialogOffersFaceNamesOnlyInSlovakAndChangesOnlyTheFace) {
-  const QStringList families = QFontDatabase::families();
+  const QStringList families = FamilyFontDialog::PlainFamilyNames(QFontDatabase::families());
   ASSERT_GE(families.size(), 2);
   QFont font(families.first());
   font.setPointSize(8);
@@ -156,6 +157,41 @@ TEST_F(DialogServiceTest, ShownFontDialogOffersFaceNamesOnlyInSlovakAndChangesOn
   EXPECT_EQ(font.family(), families.last());
   EXPECT_EQ(font.pointSize(), 8);
   EXPECT_TRUE(font.bold());
+}
+
+TEST(FamilyFontDialogNames, DropTheFoundryTagAndRepeats) {
+  struct Case {
+    QStringList families;
+    QStringList plain;
+  };
+  const Case cases[] = {
+      {{"C059 [UKWN]", "C059 [urw]", "D050000L", "D050000L [URW ]", "DejaVu Sans"},
+       {"C059", "D050000L", "DejaVu Sans"}},
+      // Brackets that are no foundry tag stay.
+      {{"[Symbols]", "Nimbus[1]", "Nimbus [1] Mono"}, {"[Symbols]", "Nimbus[1]", "Nimbus [1] Mono"}},
+      {{}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FamilyFontDialog::PlainFamilyNames(c.families), c.plain) << c.families.join('|').toStdString();
+}
+
+TEST_F(DialogServiceTest, ShownFontDialogListsAFamilyOfTwoFoundriesOnceAndChoosesItsPlainName) {
+  SecondFoundryFont second;
+  const QString family = QString::fromLatin1(SecondFoundryFont::kFamily);
+  ASSERT_TRUE(QFontDatabase::families().contains(family + QStringLiteral(" [TstA]")));
+  // A tagged name an earlier choice stored starts on its family.
+  QFont font(family + QStringLiteral(" [TstA]"));
+  const bool chosen = RunShownFontDialog(font, [&](FamilyFontDialog& dialog) {
+    auto* faces = dialog.findChild<QListWidget*>(QStringLiteral("FaceList"));
+    QStringList shown;
+    for (int i = 0; i < faces->count(); ++i) shown << faces->item(i)->text();
+    EXPECT_EQ(shown.count(family), 1) << shown.join('|').toStdString();
+    for (const QString& name : shown) EXPECT_FALSE(name.endsWith(QLatin1Char(']'))) << name.toStdString();
+    EXPECT_EQ(dialog.Family(), family);
+    dialog.findChild<QPushButton*>(QStringLiteral("OkButton"))->click();
+  });
+  EXPECT_TRUE(chosen);
+  EXPECT_EQ(font.family(), family);
 }
 
 TEST_F(DialogServiceTest, ShownFontDialogStartingOnAFaceTheHostLacksNeedsAChoiceAndCancelKeepsTheFont) {

@@ -218,6 +218,28 @@ TEST_F(IniFileTest, SectionNamesAreAllGivenBeyond16384Characters) {
   EXPECT_EQ(names[799].substr(0, 10), "Firma 1799");
 }
 
+// A file of several megabytes (an address book of 150,000 companies, read
+// into huge pages) reads and writes as a small one: every section and the
+// last one's values, and a write changes only its line.
+TEST_F(IniFileTest, LargeFileReadsAndWritesAsASmallOne) {
+  std::string file;
+  for (int i = 0; i < 150000; ++i)
+    file += "[Firma " + std::to_string(i) + "]\r\nICOFirmy=" + std::to_string(30000000 + i) + "\r\n\r\n";
+  ASSERT_GT(file.size(), size_t{4} << 20);
+  Write(file);
+  TIniFile ini(path_);
+  TStringList names;
+  ini.ReadSections(names);
+  ASSERT_EQ(names.Count(), 150000);
+  EXPECT_EQ(names[149999], "Firma 149999");
+  EXPECT_EQ(ini.ReadString("firma 149999", "icofirmy", ""), "30149999");
+  ini.WriteString("Firma 149999", "ICOFirmy", "1");
+  const std::string last = "[Firma 149999]\r\nICOFirmy=30149999\r\n\r\n";
+  EXPECT_EQ(Read(), file.substr(0, file.size() - last.size()) + "[Firma 149999]\r\nICOFirmy=1\r\n\r\n");
+  EXPECT_EQ(ini.ReadString("Firma 149999", "ICOFirmy", ""), "1");
+  EXPECT_EQ(ini.ReadString("Firma 0", "ICOFirmy", ""), "30000000");
+}
+
 // A file another program changes between two calls is read again, however
 // little the change shows: the same size, within the same second (at once
 // after the first read, or with its old modification time put back), or a

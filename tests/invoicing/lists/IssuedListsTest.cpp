@@ -1,13 +1,17 @@
 // The short list TForm16 and the list of all issued documents TForm17:
 // letters, amount columns, row sums and totals, empty rows, deletion, the
-// help box, damaged files and a backup folder.
+// help box, damaged files and a backup folder; how often each list of
+// issued documents (with the search and the export list) reads the file.
+#include "CountingReads.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
 #include "ListsFixture.h"
 #include "StringGrid.h"
 #include "editor/Unit3.h"
+#include "export/Unit33.h"
 #include "lists/Unit16.h"
 #include "lists/Unit17.h"
+#include "lists/Unit27.h"
 #include "main/Unit1.h"
 
 #include <QLabel>
@@ -16,6 +20,9 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
 
 namespace {
 
@@ -84,6 +91,54 @@ TEST_F(IssuedListsTest, LettersColumnsAndTotals) {
     EXPECT_EQ(Form17->Label5->text(), "2392,5 Sk s DPH");
     EXPECT_EQ(Form17->Label6->text(), "595,- Sk s DPH");
   });
+}
+
+// Each list of issued documents reads the file once per fill: its numbers
+// and its rows come from one load (a second load of a file of 50,000
+// documents doubled the wait for the list).
+TEST_F(IssuedListsTest, EveryListReadsTheFileOnceToFill) {
+  WriteKindsAndTotals();
+  const std::string path = DataFile(datafiles::kVydaneFakt);
+  struct Case {
+    const char* list;
+    std::function<const TStringGrid&()> fill;
+    Row firstRow;
+  };
+  TVyhFakt search(nullptr, QStringLiteral("a"));
+  const Case cases[] = {
+      {"short list",
+       []() -> const TStringGrid& {
+         Form16->ReloadList();
+         return *Form16->StringGrid1;
+       },
+       Row{"F", "3.1.2005", "2005001", "Alfa", "1190,-"}},
+      {"all documents",
+       []() -> const TStringGrid& {
+         Form17->ReloadList();
+         return *Form17->StringGrid1;
+       },
+       Row{"F", "2005001", "3.1.2005", "17.1.2005", "3.1.2005", "Alfa", "1000", "190", "1190", "1190,-"}},
+      {"search",
+       [&search]() -> const TStringGrid& {
+         search.FillGrid();
+         return *search.StringGrid1;
+       },
+       Row{"2005001", "Alfa", ""}},
+      {"export",
+       []() -> const TStringGrid& {
+         ExportRTF->RunActivation();
+         return *ExportRTF->StringGrid1;
+       },
+       Row{"F", "2005001", "Alfa", "1190,-"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.list);
+    CountingReads reads;
+    const ScopedFileSystem counting(reads);
+    const TStringGrid& grid = c.fill();
+    EXPECT_EQ(reads.Reads(path), 1);
+    EXPECT_EQ(RowTexts(grid, 1), c.firstRow);
+  }
 }
 
 TEST_F(IssuedListsTest, ADocumentWithoutKindIsFInTheShortListAndDInTheFullOne) {
