@@ -157,6 +157,8 @@ TEST_F(WindowFocusTest, EachShowingPutsTheFocusOnTheActiveOrFirstControlAndShows
     ASSERT_EQ(focused ? NameOf(*focused) : std::string(), expected->second) << "in " << name;
     if (!focused || &shown == Form1) return;  // the main window is not the active one here
     const std::string where = name + " / " + expected->second;
+    // Under a window manager the activation comes through the event queue.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << where;
     EXPECT_TRUE(focused->isVisible() && focused->isEnabled()) << where;
     EXPECT_TRUE(focused->hasFocus()) << where;
     EXPECT_TRUE(DrawsItsFocus(*focused)) << where << ": no focus frame";
@@ -203,6 +205,7 @@ TEST_F(WindowFocusTest, EachTitleBarHasItsButtonsAndAWindowWithoutMinimizeBoxSta
 TEST_F(WindowFocusTest, TabLeavesEveryGridButTheEditorsItemGrid) {
   int grids = 0;
   ForEachWindow([&](TFormBase& shown) {
+    if (&shown != Form1) EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << NameOf(shown);
     for (TStringGrid* grid : shown.findChildren<TStringGrid*>()) {
       if (!StopsTab(grid, shown)) continue;
       ++grids;
@@ -211,7 +214,9 @@ TEST_F(WindowFocusTest, TabLeavesEveryGridButTheEditorsItemGrid) {
       if (auto* items = qobject_cast<ItemGrid*>(grid)) {
         items->SetCurrentCell(0, 1);
         Settle();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* cell = QApplication::focusWidget();
+        ASSERT_NE(cell, nullptr) << where;
+        QTest::keyClick(cell, Qt::Key_Tab);
         Settle();
         EXPECT_EQ(items->Col(), 1) << where;
         EXPECT_TRUE(grid->isAncestorOf(QApplication::focusWidget()) || grid->hasFocus()) << where;
@@ -235,6 +240,7 @@ TEST_F(WindowFocusTest, TabFromTheBankGridReachesTheCloseButton) {
   Inside(
       "Form42", [] { Form1->Banky1Click(); },
       [](TFormBase& shown) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000));
         Form42->StringGrid1->setFocus(Qt::OtherFocusReason);
         QTest::keyClick(Form42->StringGrid1, Qt::Key_Tab);
         Settle();
@@ -299,6 +305,7 @@ TEST_F(WindowFocusTest, AQuestionPanelTakesTheKeysWhileItShows) {
   const std::string received = ReadBytes(DataFile("prijate_fakt.cbi"));
   for (const Question& question : Questions()) {
     Inside(question.window, question.open, [&](TFormBase& shown) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << question.window;
       question.ask(shown);
       Settle();
       QWidget* panel = question.panel();
