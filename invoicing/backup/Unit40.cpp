@@ -51,6 +51,7 @@ TForm40::TForm40(QWidget* owner) : TFormBase(owner) {
   Button3 = NewButton("Button3", QStringLiteral("Obnoviť"), Panel1, QRect(24, 60, 86, 27));
   Button4 = NewButton("Button4", QStringLiteral("Zrušiť"), Panel1, QRect(130, 60, 86, 27));
   Panel1->hide();
+  AddQuestionPanel(Panel1);
 
   Button1 = NewButton("Button1", QStringLiteral("Obnoviť"), this, QRect(302, 284, 110, 27));
   Button2 = NewButton("Button2", QStringLiteral("Zrušiť"), this, QRect(8, 284, 110, 27));

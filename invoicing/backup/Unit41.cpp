@@ -42,17 +42,12 @@ TForm41::TForm41(QWidget* owner) : TFormBase(owner) {
 
   SetBorderStyle(TBorderStyle::SingleNoButtons);
   CenterOnScreen();
+  SetActiveControl(Button2);  // one Enter right after opening empties nothing
 }
 
 void TForm41::Button1Click() {
   backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared()->HomeDataFolder).toStdString());
   ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
-}
-
-void TForm41::FormShow() {
-  Button2->setFocus();
-  // Drawn as a keyboard focus, so the button shows it is the one Enter presses.
-  setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void TForm41::FormPaint(QPainter& canvas) {

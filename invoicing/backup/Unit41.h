@@ -28,7 +28,6 @@ class TForm41 : public TFormBase {
   void Button2Click() { Close(); }
 
  protected:
-  void FormShow() override;
   void FormPaint(QPainter& canvas) override;
 };
 

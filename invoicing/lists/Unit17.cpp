@@ -90,6 +90,7 @@ void TForm17::BuildPanel() {
   connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
   Panel1->hide();
+  AddQuestionPanel(Panel1);
 }
 
 void TForm17::FormShow() {

@@ -51,8 +51,9 @@ TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   Label4 = MakeCentredLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
   Label5 = MakeCentredLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
 
-  Button2 = MakeButton(this, "Button2", QStringLiteral("Zrušiť evidenciu"), QRect(16, 156, 105, 25));
+  // "Zaevidovať" first in tab order: Enter right after the window opens records.
   Button1 = MakeButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(138, 156, 105, 25));
+  Button2 = MakeButton(this, "Button2", QStringLiteral("Zrušiť evidenciu"), QRect(16, 156, 105, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
 

@@ -19,6 +19,8 @@ TForm19::TForm19(QWidget* owner) : TFormBase(owner) {
 
   Memo1 = MakeMemo(this, "Memo1", QRect(8, 8, 521, 305), QString::fromUtf8(ManualText()));
   Memo1->setReadOnly(true);
+  // Read-only, with the caret of a focused memo: the keys scroll and select.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   // Lines are wrapped in the text itself; the memo scrolls both ways.
   Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

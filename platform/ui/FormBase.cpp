@@ -5,6 +5,7 @@
 #include "WindowPlacement.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -12,7 +13,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,9 +63,14 @@ QRect FrameOf(const QWidget& window) {
 
 TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
   WatchProgramReturns();
-  setWindowFlag(Qt::Window, true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  // A top-level window whose title bar has the close box only until the
+  // window sets its border (SetBorderStyle); customized, so the window
+  // system shows the buttons asked for and not a set of its own.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
+  connect(qApp, &QApplication::focusChanged, this,
+          [this](QWidget*, QWidget* now) { KeepFocusInQuestion(now); });
 }
 
 void TFormBase::SetClientSize(int width, int height) { resize(width, height + MenuHeight()); }
@@ -113,13 +122,23 @@ void TFormBase::SetDefaultButton(QPushButton* button) {
   TakeEnterFromQt();
 }
 
+void TFormBase::AddQuestionPanel(QWidget* panel) {
+  questionPanels_.emplace_back(panel);
+  panel->installEventFilter(this);
+}
+
 void TFormBase::setVisible(bool visible) {
-  if (visible && !isVisible()) {
+  const bool showing = visible && !isVisible();
+  if (showing) {
     TakeEnterFromQt();
     Place();
   }
   if (!visible) placing_ = false;
+  // The question panels report their showing with the window's own; the
+  // showing's focus rule handles them then.
+  showing_ = showing;
   QDialog::setVisible(visible);
+  showing_ = false;
   // The native window tells its frame when it is exposed; it is made anew
   // when the frame style changes, so it is looked at each showing.
   if (visible && windowHandle() && windowHandle() != watchedWindow_) {
@@ -146,6 +165,74 @@ void TFormBase::PressEnter() {
     return;
   }
   if (usable(defaultButton_)) defaultButton_->click();
+}
+
+bool TFormBase::TakesFocus(const QWidget* control) const {
+  // What Tab stops at: shown with the window, enabled, taking the focus by
+  // Tab itself (a control that hands its focus to another is skipped; the
+  // other has its own place in the chain).
+  return control && control->window() == this && control->isEnabled() && control->isVisibleTo(this) &&
+         (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !control->focusProxy();
+}
+
+QWidget* TFormBase::FirstInTabOrder(const QWidget* within) const {
+  for (QWidget* control = nextInFocusChain(); control && control != this;
+       control = control->nextInFocusChain())
+    if (within->isAncestorOf(control) && TakesFocus(control)) return control;
+  return nullptr;
+}
+
+QWidget* TFormBase::ShownQuestion() const {
+  for (const QPointer<QWidget>& panel : questionPanels_)
+    if (panel && panel->isVisibleTo(this)) return panel;
+  return nullptr;
+}
+
+void TFormBase::FocusAtShowing() {
+  QWidget* control = nullptr;
+  if (QWidget* question = ShownQuestion()) {
+    focusBeforeQuestion_ = nullptr;
+    control = FirstInTabOrder(question);
+  }
+  if (!control && TakesFocus(activeControl_)) control = activeControl_;
+  if (!control) control = FirstInTabOrder(this);
+  if (control) {
+    control->setFocus(Qt::OtherFocusReason);
+  } else if (QWidget* kept = focusWidget()) {
+    kept->clearFocus();  // nothing takes it: no control of an earlier showing keeps it
+  }
+  // The focus frame is drawn as after a keyboard move, so the window shows
+  // which control Enter and the keys go to.
+  setAttribute(Qt::WA_KeyboardFocusChange, true);
+}
+
+void TFormBase::QuestionShown(QWidget* panel) {
+  QWidget* focused = focusWidget();
+  if (focused && !panel->isAncestorOf(focused)) focusBeforeQuestion_ = focused;
+  if (QWidget* first = FirstInTabOrder(panel)) first->setFocus(Qt::OtherFocusReason);
+  setAttribute(Qt::WA_KeyboardFocusChange, true);
+}
+
+void TFormBase::QuestionHidden() {
+  // Once the handler that hid the question has run: it may enable the
+  // controls the focus goes back to.
+  QTimer::singleShot(0, this, [this] {
+    if (!isVisible() || ShownQuestion()) return;
+    QWidget* back = focusBeforeQuestion_;
+    focusBeforeQuestion_ = nullptr;
+    if (TakesFocus(back)) {
+      back->setFocus(Qt::OtherFocusReason);
+    } else {
+      FocusAtShowing();
+    }
+  });
+}
+
+void TFormBase::KeepFocusInQuestion(QWidget* focused) {
+  if (!focused || focused->window() != this) return;
+  QWidget* question = ShownQuestion();
+  if (!question || question->isAncestorOf(focused)) return;
+  if (QWidget* first = FirstInTabOrder(question)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void TFormBase::Place() {
@@ -228,11 +315,18 @@ void TFormBase::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
   activationAfterShowing_ = true;
   RunGuarded([this] { FormShow(); });
+  FocusAtShowing();
 }
 
 bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watchedWindow_ && event->type() == QEvent::Expose && watchedWindow_->isExposed())
     FrameExposed();
+  const bool question = std::any_of(questionPanels_.begin(), questionPanels_.end(),
+                                    [watched](const QPointer<QWidget>& panel) { return panel == watched; });
+  if (question && !showing_ && isVisible()) {
+    if (event->type() == QEvent::Show) QuestionShown(static_cast<QWidget*>(watched));
+    if (event->type() == QEvent::Hide) QuestionHidden();
+  }
   return QDialog::eventFilter(watched, event);
 }
 
@@ -251,6 +345,21 @@ void TFormBase::closeEvent(QCloseEvent* event) {
   }
   done(mrCancel);
   if (!isVisible()) event->accept();
+}
+
+void TFormBase::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange) return;
+  Qt::WindowStates refused;
+  if (!(windowFlags() & Qt::WindowMinimizeButtonHint)) refused |= Qt::WindowMinimized;
+  if (!(windowFlags() & Qt::WindowMaximizeButtonHint)) refused |= Qt::WindowMaximized;
+  if (!(windowState() & refused)) return;
+  // A window the window system takes down with its owner comes back with it.
+  const QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+  if (owner && owner->isMinimized()) return;
+  QTimer::singleShot(0, this, [this, refused] {
+    if (windowState() & refused) setWindowState(windowState() & ~refused);
+  });
 }
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {

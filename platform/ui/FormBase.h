@@ -20,6 +20,19 @@
 //     themselves (grids, lists, multi-line edits) keep it;
 //   - Escape does not close a window; it clicks the cancel button when one
 //     is set (SetCancelButton), as a button marked Cancel did.
+// Focus, at each showing (after FormShow): on the window's active control
+// (SetActiveControl) when it can take the focus, else on the first control in
+// tab order; the window shows that control's focus frame. A question panel of
+// the window (AddQuestionPanel: a panel whose buttons answer a question, shown
+// over the window's other controls) takes the focus, on its first control,
+// each time it shows, and keeps it while it shows: keys never reach the
+// controls under it, and a click there leaves the focus in the question.
+// When it hides, the focus goes back to the control that had it (after the
+// handler that hid it has run), else to the showing's choice.
+// Title bar: the buttons SetBorderStyle gives. A window manager that draws
+// its own set (openbox draws minimize and maximize on every window) cannot
+// minimize or maximize a window whose title bar has no such button: the
+// window is put back at once (unless its owner went down with it).
 // Placement, at each showing: centred on the owner while the owner is shown,
 // else on the screen, unless the window asks for the screen (CenterOnScreen),
 // another window (CenterOn) or a corner (PlaceAt). Whichever, the whole frame,
@@ -39,6 +52,8 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+
+#include <vector>
 
 class QPainter;
 class QPushButton;
@@ -77,6 +92,12 @@ class TFormBase : public QDialog {
   void PlaceAt(int left, int top);
   void KeepOwnGeometry() { placement_ = Placement::Own; }
 
+  // The control that takes the focus at each showing (the first control in
+  // tab order when none is set or it cannot take the focus).
+  void SetActiveControl(QWidget* control) { activeControl_ = control; }
+  // A child panel that asks a question while it shows (see above).
+  void AddQuestionPanel(QWidget* panel);
+
   // The button Escape clicks (none by default).
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
   // The button Enter clicks when the focus is on no push button (none by
@@ -107,6 +128,7 @@ class TFormBase : public QDialog {
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
@@ -115,12 +137,24 @@ class TFormBase : public QDialog {
   void PressEnter();
   void Place();
   void FrameExposed();
+  void FocusAtShowing();
+  bool TakesFocus(const QWidget* control) const;
+  QWidget* FirstInTabOrder(const QWidget* within) const;
+  QWidget* ShownQuestion() const;
+  void QuestionShown(QWidget* panel);
+  void QuestionHidden();
+  void KeepFocusInQuestion(QWidget* focused);
 
   bool closing_ = false;
   bool activating_ = false;
   bool activationAfterShowing_ = false;
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QPushButton> defaultButton_;
+  QPointer<QWidget> activeControl_;
+  std::vector<QPointer<QWidget>> questionPanels_;
+  // The control that had the focus before the question shown now.
+  QPointer<QWidget> focusBeforeQuestion_;
+  bool showing_ = false;
   Placement placement_ = Placement::OwnerOrScreen;
   QPointer<QWidget> anchor_;
   QPoint corner_;

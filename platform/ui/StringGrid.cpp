@@ -31,6 +31,9 @@ TStringGrid::TStringGrid(QWidget* parent, const QString& name)
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   setWordWrap(false);
+  // Tab leaves the grid for the next control; a grid whose cells are typed
+  // in turns Tab from cell to cell on (the invoice editor's item grid).
+  setTabKeyNavigation(false);
 }
 
 int TStringGrid::ColCount() const { return cells_->columnCount(); }

@@ -8,12 +8,10 @@
 // manager the frame test waits for the real frame.
 #include "AppWindowsFixture.h"
 #include "DialogService.h"
+#include "EveryWindow.h"
 #include "FormBase.h"
-#include "addressbook/HladajFirmu.h"
 #include "backup/Unit41.h"
-#include "lists/Unit26.h"
 #include "main/Unit1.h"
-#include "received/Unit30.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -37,13 +35,7 @@
 
 namespace {
 
-using Body = std::function<void(TFormBase&)>;
-
-void Settle() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-std::string NameOf(const QObject& object) { return object.objectName().toStdString(); }
+using namespace everywindow;
 
 // The controls of a window one types into: edits (an edit inside a combo or
 // spin box counts with its box), combo and spin boxes, multi-line edits;
@@ -104,81 +96,6 @@ class WindowRulesTest : public AppWindowsFixture {
     Settle();
   }
 
-  // Every window of the program with body run inside its showing: the main
-  // window as it is shown, the others modally as the menus show them, each
-  // opened by the program's own path. Returns the names of the windows.
-  static std::vector<std::string> ForEachWindow(const Body& body) {
-    std::vector<std::string> visited;
-    // The windows created on demand first: opening them presses buttons of
-    // the long-lived windows, whose handlers body may cut off.
-    for (const OnDemand& window : OnDemandWindows()) {
-      visited.push_back(window.name);
-      Inside(window.name, window.open, body, window.pressInOwner);
-    }
-    std::vector<TFormBase*> longLived;
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (auto* form = qobject_cast<TFormBase*>(widget)) longLived.push_back(form);
-    EXPECT_EQ(longLived.size(), 36u) << "the windows created at start-up";
-    for (TFormBase* form : longLived) {
-      visited.push_back(NameOf(*form));
-      if (form == Form1) {
-        DialogService::Instance().Reset();
-        body(*form);
-      } else {
-        Inside(
-            visited.back(), [form] { form->ShowModal(); }, body);
-      }
-    }
-    return visited;
-  }
-
-  // A window created on demand: how the program opens it and, when it is
-  // opened from another modal window, what is pressed there.
-  struct OnDemand {
-    std::string name;
-    std::function<void()> open;
-    std::function<void()> pressInOwner;
-  };
-  static std::vector<OnDemand> OnDemandWindows() {
-    return {
-        {"Form3", [] { Form1->Vystavi1Click(); }, {}},
-        {"PrijNovejFakt", [] { Form1->Prijanov2Click(); }, {}},
-        {"VyhFakt",
-         [] {
-           Form1->Vyhadavydan1Click();  // not modal
-           VyhladajFakturu->Button2->click();
-           VyhladajFakturu->Close();
-         },
-         {}},
-        {"VyhPrijFakt", [] { Form1->VyhadaprijatFA1Click(); }, [] { VyhlPrij->Button2->click(); }},
-        {"HladajAdresu", [] { Form1->Vyhadajfirmu1Click(); }, [] { HladajFirmu->Button1->click(); }},
-    };
-  }
-
-  // Opens a window and runs body inside its modal showing.
-  static void Inside(const std::string& name, const std::function<void()>& open, const Body& body,
-                     const std::function<void()>& pressInOwner = {}) {
-    DialogService::Instance().Reset();
-    if (pressInOwner) {
-      DialogService::Instance().setNextModalDriver([pressInOwner](TFormBase&) {
-        Settle();
-        pressInOwner();
-      });
-    }
-    bool ran = false;
-    DialogService::Instance().setNextModalDriver([&](TFormBase& shown) {
-      Settle();
-      ran = true;
-      EXPECT_EQ(NameOf(shown), name);
-      body(shown);
-    });
-    open();
-    // A driver left unused must not run in a later showing (it refers to
-    // this call's locals).
-    DialogService::Instance().Reset();
-    EXPECT_TRUE(ran) << name;
-  }
-
   std::map<std::string, std::string> DataFolderBytes() const {
     std::map<std::string, std::string> bytes;
     const QDir folder(dataFolder_.path());
@@ -187,9 +104,6 @@ class WindowRulesTest : public AppWindowsFixture {
     return bytes;
   }
 };
-
-const std::vector<std::string> kOnDemand = {"Form3", "PrijNovejFakt", "VyhFakt", "VyhPrijFakt",
-                                            "HladajAdresu"};
 
 TEST_F(WindowRulesTest, EnterInEveryEditClosesNothingOpensNothingAndWritesNothing) {
   std::set<std::string> withEdits;
@@ -212,7 +126,7 @@ TEST_F(WindowRulesTest, EnterInEveryEditClosesNothingOpensNothingAndWritesNothin
       if (!shown.isVisible()) return;
     }
   });
-  EXPECT_EQ(visited.size(), 36u + kOnDemand.size());
+  EXPECT_EQ(visited.size(), kLongLived + kOnDemand.size());
   // The windows where Qt's default button used to take the Enter, and the
   // editor and the two searches.
   for (const char* window : {"Form4", "NastavFakt", "FaktUcty", "Form5", "VyhlPrij", "VyhladajFakturu",
@@ -285,7 +199,7 @@ TEST_F(WindowRulesTest, EveryWindowsWholeFrameIsInsideTheScreensAvailableArea) {
     EXPECT_TRUE(area.contains(frame)) << NameOf(shown) << " frame at " << frame.x() << ", " << frame.y()
                                       << " size " << frame.width() << " x " << frame.height();
   });
-  EXPECT_EQ(visited.size(), 36u + kOnDemand.size());
+  EXPECT_EQ(visited.size(), kLongLived + kOnDemand.size());
 }
 
 // "Banky" and the new-document editor are centred on the main window, which
