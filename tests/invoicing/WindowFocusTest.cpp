@@ -205,7 +205,9 @@ TEST_F(WindowFocusTest, EachTitleBarHasItsButtonsAndAWindowWithoutMinimizeBoxSta
 TEST_F(WindowFocusTest, TabLeavesEveryGridButTheEditorsItemGrid) {
   int grids = 0;
   ForEachWindow([&](TFormBase& shown) {
-    if (&shown != Form1) EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << NameOf(shown);
+    if (&shown != Form1) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << NameOf(shown);
+    }
     for (TStringGrid* grid : shown.findChildren<TStringGrid*>()) {
       if (!StopsTab(grid, shown)) continue;
       ++grids;
