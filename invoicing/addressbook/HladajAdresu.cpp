@@ -9,7 +9,7 @@
 #include "StringList.h"
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 

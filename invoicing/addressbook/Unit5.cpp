@@ -8,7 +8,7 @@
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
 #include "editor/EditorDocument.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit7.h"
 
 #include <QGroupBox>

@@ -8,8 +8,8 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
-#include "main/SharedRecord.h"
 #include "reports/Unit36.h"
+#include "shared/SharedRecord.h"
 
 #include <QToolButton>
 

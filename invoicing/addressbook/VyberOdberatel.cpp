@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 

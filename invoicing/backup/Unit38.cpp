@@ -13,7 +13,7 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,7 +8,7 @@
 #include "DriveComboBox.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFile>
 #include <QFrame>

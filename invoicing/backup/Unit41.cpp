@@ -5,7 +5,7 @@
 #include "ControlFactory.h"
 #include "DialogService.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFile>
 #include <QGroupBox>

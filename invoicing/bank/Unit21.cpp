@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QEvent>
 #include <QGroupBox>

@@ -10,7 +10,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QFile>

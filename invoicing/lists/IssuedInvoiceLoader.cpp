@@ -6,7 +6,7 @@
 #include "QtText.h"
 #include "ShowOnDemand.h"
 #include "editor/Unit3.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 #include <QScrollBar>

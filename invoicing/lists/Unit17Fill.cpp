@@ -11,7 +11,7 @@
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit17.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

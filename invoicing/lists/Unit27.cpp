@@ -11,7 +11,7 @@
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit16.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "FormBase.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QString>
 

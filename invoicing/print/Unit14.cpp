@@ -7,7 +7,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "editor/ItemGrid.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm14* Form14 = nullptr;
 

@@ -4,8 +4,8 @@
 #include "Edit.h"
 #include "QuickReport.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
 #include "print/Unit6.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm6* Form6 = nullptr;
 

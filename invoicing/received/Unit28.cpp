@@ -12,7 +12,7 @@
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit7.h"
 
 #include <QComboBox>

@@ -12,9 +12,9 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "received/Unit28.h"
 #include "reports/Unit35.h"
+#include "shared/SharedRecord.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -10,8 +10,8 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "received/Unit28.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 

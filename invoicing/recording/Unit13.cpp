@@ -9,8 +9,8 @@
 #include "ShownText.h"
 #include "WindowFont.h"
 #include "lists/IssuedDocumentsList.h"
-#include "main/SharedRecord.h"
 #include "recording/Unit11.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "StringGrid.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "main/SharedRecord.h"
 #include "reports/GridListReport.h"
+#include "shared/SharedRecord.h"
 
 TForm35* Form35 = nullptr;
 

@@ -6,7 +6,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "StringList.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm36* Form36 = nullptr;
 

@@ -6,7 +6,7 @@
 #include "IniFile.h"
 #include "QtText.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>

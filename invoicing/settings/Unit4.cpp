@@ -9,7 +9,7 @@
 #include "QtText.h"
 #include "TraderProfileFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QGroupBox>

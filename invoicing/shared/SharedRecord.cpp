@@ -1,4 +1,4 @@
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include "FormBackground.h"
 
