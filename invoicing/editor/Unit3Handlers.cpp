@@ -61,6 +61,13 @@ void CopyHeaderToCurrentInvoice(const TForm3& f) {
     Shared()->CurrentInvoice().*control.value = HeaderControlText(f, control);
 }
 
+// The open document as the reports print it: the shared record's texts and
+// the items of the last recalculation.
+PrintedDocument DocumentToPrint() {
+  const SharedRecord& m = *Shared();
+  return {m, InvoiceItems, m.PrintFont, m.PrintFontChosen == 1};
+}
+
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
   InvoiceItemCells cells;
   for (int row = 1; row <= kInvoiceItemRows; ++row)
@@ -287,7 +294,8 @@ void TForm3::Button2Click() {
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
-  Form14->FillFromInvoice(*StringGrid1, {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
+  Form14->FillFromInvoice(DocumentToPrint(), *StringGrid1,
+                          {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
   Form14->QuickRep1->Preview();
 }
 
@@ -297,7 +305,7 @@ void TForm3::Button7Click() {
   if (!FormVPD) return;
   ShowModalWith(*FormVPD, &TFormVPD::RecalcDocument, [this] {
     RecalcInvoice();
-    return CashReceiptTotals{TotalWithoutVat, VatAmount, TotalWithVat};
+    return CashReceiptDocument{DocumentToPrint(), {TotalWithoutVat, VatAmount, TotalWithVat}};
   });
 }
 
