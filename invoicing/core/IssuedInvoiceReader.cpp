@@ -1,6 +1,7 @@
 #include "IssuedInvoiceReader.h"
 
 #include "CachedIni.h"
+#include "StringList.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -12,6 +13,11 @@ void ItemAmountsForEditing(std::string& price, std::string& rate, std::string& q
   price.clear();
   rate.clear();
   quantity.clear();
+}
+
+void ReadDocumentNumbers(TCachedIniFile& ini, TStringList& numbers) {
+  numbers.Clear();
+  ini.ReadSections(numbers);
 }
 
 size_t ValueIndex(const std::string& key) {

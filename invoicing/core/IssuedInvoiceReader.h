@@ -1,8 +1,9 @@
-// Reading one recorded document of vydane_fakt.cbi for editing or export:
-// every stored value of its IssuedInvoice section, as stored, in the order of
-// datafiles::issued::ValueKeys(). The lists' hand-over to the editor and the
-// export both read documents through here, so a reopened document holds what
-// was recorded.
+// Reading the recorded documents of vydane_fakt.cbi for editing, search or
+// export: the numbers of all of them, and every stored value of one
+// document's IssuedInvoice section, as stored, in the order of
+// datafiles::issued::ValueKeys(). The lists' hand-over to the editor, the
+// editor's duplicate check, the search and the export read documents through
+// here, so a reopened document holds what was recorded.
 //
 // An item row stored with price, VAT rate and quantity all "0" is the row
 // that does not count (recording writes "0" for empty amounts): those three
@@ -18,6 +19,7 @@
 #include <type_traits>
 
 class TCachedIniFile;
+class TStringList;
 
 namespace datafiles::issued {
 
@@ -31,6 +33,10 @@ void ItemAmountsForEditing(std::string& price, std::string& rate, std::string& q
 // The values of section (empty for a missing key) with each item row's
 // amounts passed through ItemAmountsForEditing.
 StoredValues ReadForEditing(TCachedIniFile& ini, const std::string& section);
+
+// The numbers of the recorded documents (the section names) in file order,
+// as the engine gives them.
+void ReadDocumentNumbers(TCachedIniFile& ini, TStringList& numbers);
 
 // The position of key in ValueKeys() (the key as ValueKeys() spells it).
 size_t ValueIndex(const std::string& key);

@@ -126,7 +126,9 @@ class TForm3 : public TFormBase, public EditorDocument {
   void SetGridHeader();
   void InitNewInvoice();
   void ClearItems();
-  void CheckDuplicateNumber();
+  // Warns of each recorded document of the typed number and the chosen kind;
+  // true when there is one.
+  bool CheckDuplicateNumber();
 
   // ---- handlers ----
   void StringGrid1SelectCell(int col, int row, bool& canSelect);

@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "Edit.h"
 #include "FormatSettings.h"
+#include "IssuedInvoiceReader.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ShowModalWith.h"
@@ -218,13 +219,14 @@ void TForm3::ClearItems() {
     for (int col = 0; col < kInvoiceItemColumns; ++col) StringGrid1->SetCells(col, row, {});
 }
 
-void TForm3::CheckDuplicateNumber() {
-  if (!Shared() || !Form16) return;
+bool TForm3::CheckDuplicateNumber() {
+  if (!Shared()) return false;
   const std::string number = ToCp1250(Edit1->text());
-  Form16->LoadSections();
-  const TStringList& numbers = Form16->InvoiceNumbers;
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TStringList numbers;
+  datafiles::issued::ReadDocumentNumbers(ini, numbers);
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());
+  bool found = false;
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& name = numbers[i];
     const std::string kind = ini.ReadString(name, datafiles::issued::kOdberatelDruhFaktury, "?");
@@ -233,8 +235,9 @@ void TForm3::CheckDuplicateNumber() {
     if (!cp1250::SameText(name, number) || kind != chosenKind) continue;
     ShowMessage(QStringLiteral("Upozornenie: ") + ComboBox1->currentText() + QStringLiteral(" s číslom ") +
                 ToQString(name) + QStringLiteral(" už je v evidencii"));
-    if (Form13) Form13->Label5->setText(TForm13::OverwriteWarningText());
+    found = true;
   }
+  return found;
 }
 
 bool TForm3::CheckNumberAndTotal(bool modalErrorBox) {
@@ -281,11 +284,11 @@ void TForm3::TakeEditedCell() {
 
 void TForm3::Button1Click() {
   TakeEditedCell();
-  if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
-  CheckDuplicateNumber();
+  const bool duplicateNumber = CheckDuplicateNumber();
   if (RecalcInvoice() != 0 || !Form13) return;
   Form13->DocumentTotals = {TotalWithVat, TotalWithoutVat, VatAmount, Label16->text()};
+  Form13->DuplicateNumberFound = duplicateNumber;
   Form13->ShowModal();
 }
 

@@ -4,13 +4,14 @@
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "IssuedInvoiceReader.h"
 #include "QtText.h"
 #include "StringGrid.h"
+#include "StringList.h"
 #include "WindowFont.h"
 #include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
-#include "lists/Unit16.h"
 #include "shared/SharedRecord.h"
 
 #include <QApplication>
@@ -47,14 +48,13 @@ void TVyhFakt::FillGrid() {
   namespace issued = datafiles::issued;
   WriteHeaders(*StringGrid1, {"Číslo faktúry", "Vyhľadaný odber.", "IČO odberateľa"});
   ClearRowsFrom(*StringGrid1, 1);
-  if (!Form16) return;
-  Form16->LoadSections();
   TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
   const std::string wanted = cp1250::UpperCase(ToCp1250(SearchText));
   // An empty text would occur in every name: it finds nothing.
   if (wanted.empty()) return;
   int row = 1;
-  const TStringList& numbers = Form16->InvoiceNumbers;
+  TStringList numbers;
+  datafiles::issued::ReadDocumentNumbers(ini, numbers);
   for (int i = 0; i < numbers.Count() && row < kResultRows; ++i) {
     const std::string name = ini.ReadString(numbers[i], issued::kOdberatelMeno, "");
     if (cp1250::UpperCase(name).find(wanted) == std::string::npos) continue;

@@ -63,6 +63,8 @@ QString TForm13::OverwriteWarningText() {
   return QStringLiteral("Upozornenie:Pri zaevidovaní budú údaje\nna faktúre (predfaktúre) prepísané!");
 }
 
+void TForm13::FormShow() { Label5->setText(DuplicateNumberFound ? OverwriteWarningText() : QString()); }
+
 void TForm13::Evidencia() {
   SetShownText(*Label2, Shared()->InvoiceNumber);
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(DocumentTotals.TotalWithVat)) +

@@ -104,29 +104,16 @@ TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
   CenterOnScreen();
 }
 
-TNastavFakt::Choice TNastavFakt::CurrentChoice() const {
-  Choice choice;
-  choice.numbering = CheckBox1->isChecked();
-  choice.kind = RadioButton1->isChecked()   ? 1
-                : RadioButton2->isChecked() ? 2
-                : RadioButton3->isChecked() ? 3
-                                            : 0;
-  return choice;
-}
-
-void TNastavFakt::PutBack(const Choice& choice) {
-  CheckBox1->setChecked(choice.numbering);
-  QRadioButton* kinds[] = {RadioButton1, RadioButton2, RadioButton3};
-  if (choice.kind > 0) {
-    kinds[choice.kind - 1]->setChecked(true);
-    return;
-  }
-  // None selected: an exclusive group cannot be emptied while exclusive.
-  for (QRadioButton* kind : kinds) {
-    kind->setAutoExclusive(false);
-    kind->setChecked(false);
-    kind->setAutoExclusive(true);
-  }
+void TNastavFakt::ShowSharedChoice() {
+  CheckBox1->setChecked(Shared()->Cislovanie == QLatin1String(ns::kNumberingOn));
+  // No kind, an unknown one and "N" preselect the pro-forma.
+  const QString& kind = Shared()->FirstBox;
+  QRadioButton* chosen = RadioButton3;
+  if (kind.isEmpty() || kind == QLatin1String("N") || kind == QLatin1String(datafiles::kind::kProForma))
+    chosen = RadioButton1;
+  else if (kind == QLatin1String(datafiles::kind::kInvoice))
+    chosen = RadioButton2;
+  chosen->setChecked(true);
 }
 
 void TNastavFakt::RefillTexts() {
@@ -142,7 +129,7 @@ void TNastavFakt::SetEditingEnabled(bool enabled) {
 
 void TNastavFakt::FormShow() {
   Panel1->hide();
-  kept_ = CurrentChoice();
+  ShowSharedChoice();
   RefillTexts();
   const bool numbering = CheckBox1->isChecked();
   TIniFile(Shared()->DataFilePath(datafiles::kNastavSys))
@@ -175,7 +162,7 @@ void TNastavFakt::ApplySettings() {
   }
   for (size_t i = 0; i < kTextFields.size(); ++i)
     Shared()->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
-  kept_ = CurrentChoice();
+  Shared()->Cislovanie = CheckBox1->isChecked() ? QString::fromLatin1(ns::kNumberingOn) : QString();
   Panel1->show();
   Panel1->raise();
 }
@@ -194,5 +181,5 @@ void TNastavFakt::FormPaint(QPainter& canvas) {
 void TNastavFakt::FormClose() {
   Panel1->hide();
   SetEditingEnabled(true);
-  PutBack(kept_);
+  ShowSharedChoice();
 }

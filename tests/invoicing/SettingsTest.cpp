@@ -181,6 +181,30 @@ TEST_F(SettingsTest, AFailedNastavEnablesTheControlsAgain) {
   EXPECT_NE(Form1->HlavText, QStringLiteral("nové"));
 }
 
+// The check box and radio buttons show the shared record's numbering switch
+// and preselected kind at each showing, whatever the last profile load left.
+TEST_F(SettingsTest, TheChoiceShownIsTheSharedRecords) {
+  const struct {
+    const char* numbering;
+    const char* kind;
+    bool checked;
+    QRadioButton* TNastavFakt::*button;
+  } cases[] = {
+      {"A", "D", true, &TNastavFakt::RadioButton3},
+      {"", "F", false, &TNastavFakt::RadioButton2},
+      {"A", "", true, &TNastavFakt::RadioButton1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.numbering) + "|" + c.kind);
+    Form1->Cislovanie = QString::fromLatin1(c.numbering);
+    Form1->FirstBox = QString::fromLatin1(c.kind);
+    InsideModal(*NastavFakt, [&] {
+      EXPECT_EQ(NastavFakt->CheckBox1->isChecked(), c.checked);
+      EXPECT_TRUE((NastavFakt->*c.button)->isChecked());
+    });
+  }
+}
+
 // Closing without "Nastav " puts the numbering and kind back, so the next
 // showing does not write a cancelled numbering change.
 TEST_F(SettingsTest, ClosingWithoutNastavPutsTheChoicesBack) {

@@ -64,6 +64,21 @@ int SelectedKind() {
   return 0;
 }
 
+// The numbering switch and the kind the settings window shows when it opens.
+struct ShownChoice {
+  bool numbering = false;
+  int kind = 0;
+};
+ShownChoice ChoiceTheSettingsWindowShows() {
+  ShownChoice shown;
+  WhenShown([&](TFormBase& form) {
+    shown = {NastavFakt->CheckBox1->isChecked(), SelectedKind()};
+    form.Close();
+  });
+  NastavFakt->ShowModal();
+  return shown;
+}
+
 using MainWindowTest = MainWindowFixture;
 
 TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
@@ -80,9 +95,9 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
   EXPECT_EQ(
       Form1->PatText,
       QString::fromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy."));
-  EXPECT_FALSE(NastavFakt->CheckBox1->isChecked());
+  EXPECT_EQ(Form1->Cislovanie, "");
   EXPECT_EQ(Form1->NextInvoiceNumber, "");
-  EXPECT_EQ(SelectedKind(), 1);
+  EXPECT_EQ(Form1->FirstBox, "");
   EXPECT_EQ(Form1->DPH1, "");
   EXPECT_EQ(Form1->banka1, "");
   ASSERT_NE(Form1->PrintFont, nullptr);
@@ -124,14 +139,15 @@ TEST_F(MainWindowTest, NumberingAndPreselectedKindFollowNastavSys) {
   ShowMainWindow();
   for (const Case& c : cases) {
     WriteFile(Folder() + datafiles::kNastavSys, c.file);
-    // Something else selected first, so the load must set it.
+    // Something else selected first, so the showing must set it.
     NastavFakt->RadioButton2->setChecked(c.kind != 2);
     NastavFakt->RadioButton1->setChecked(c.kind == 2);
     NastavFakt->CheckBox1->setChecked(!c.numbering);
     Form1->LoadProfile();
-    EXPECT_EQ(NastavFakt->CheckBox1->isChecked(), c.numbering) << c.what;
     EXPECT_EQ(Form1->NextInvoiceNumber, c.next) << c.what;
-    EXPECT_EQ(SelectedKind(), c.kind) << c.what;
+    const ShownChoice shown = ChoiceTheSettingsWindowShows();
+    EXPECT_EQ(shown.numbering, c.numbering) << c.what;
+    EXPECT_EQ(shown.kind, c.kind) << c.what;
   }
 }
 
