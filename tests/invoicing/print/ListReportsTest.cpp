@@ -141,6 +141,22 @@ TEST_F(ListReportsTest, DetailLabelsCopyTheGridRowAndTakeThePrintFace) {
   }
 }
 
+// The fill copies the rows: what the grid shows afterwards is not printed
+// until the next fill.
+TEST_F(ListReportsTest, FillFromGridCopiesTheRowsItPrints) {
+  for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
+    SCOPED_TRACE(c->name);
+    FillGrid(*c->grid(), 3, 0);
+    TQuickRep* report = c->report();
+    for (int col = 0; col < 10; ++col) c->grid()->SetCells(col, 3, QStringLiteral("later"));
+    c->grid()->SetRowCount(2);
+    ASSERT_EQ(report->Generate().size(), 1u);
+    for (const auto& [label, column] : c->labelColumns)
+      EXPECT_EQ(report->findChild<TQRLabel*>(QStringLiteral("QRLabel%1").arg(label))->Caption(),
+                QStringLiteral("ž3s%1").arg(column));
+  }
+}
+
 TEST_F(ListReportsTest, PrintButtonsOfTheListsPreviewTheirReports) {
   const struct {
     QToolButton* button;
