@@ -46,6 +46,11 @@ class SettingsTest : public AppWindowsFixture {
   }
 };
 
+// A failed comparison of texts names them, as every window test prints them.
+TEST(TextPrintingTest, AFailureShowsTheText) {
+  EXPECT_EQ(::testing::PrintToString(QStringLiteral("Dátum")), "\"Dátum\"");
+}
+
 TEST_F(SettingsTest, ProfileShowsTheSupplierFieldsAndSavesTheSevenKeysInOrder) {
   Form1->DodavatelMeno = QStringLiteral("Typed in the editor");
   Form1->DodavatelICDIC = QStringLiteral("SK2020");
