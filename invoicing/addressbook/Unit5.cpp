@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
-#include "editor/EditorDocument.h"
+#include "shared/EditorDocument.h"
 #include "shared/SharedRecord.h"
 #include "small/Unit7.h"
 

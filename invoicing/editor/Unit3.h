@@ -20,8 +20,8 @@
 
 #include "FormBase.h"
 #include "InvoiceCalculation.h"
-#include "editor/EditorDocument.h"
-#include "editor/IssuedInvoiceHandOver.h"
+#include "shared/EditorDocument.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 #include <QString>
 

@@ -4,8 +4,6 @@
 #include "DataFiles.h"
 #include "IssuedInvoiceReader.h"
 #include "QtText.h"
-#include "ShowOnDemand.h"
-#include "editor/Unit3.h"
 #include "shared/SharedRecord.h"
 
 namespace {
@@ -34,8 +32,4 @@ bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& r
   FillRecord(record, issued::ReadForEditing(ini, ToCp1250(number)));
   pending = true;
   return true;
-}
-
-void OpenIssuedInvoiceEditor(QWidget* owner) {
-  if (!Form3) ShowOnDemand(Form3, owner);
 }

@@ -7,10 +7,10 @@
 #include "QtText.h"
 #include "ShownText.h"
 #include "StringGrid.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit17.h"
+#include "shared/IssuedInvoiceHandOver.h"
 #include "shared/SharedRecord.h"
 
 #include <QCoreApplication>

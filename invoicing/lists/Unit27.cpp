@@ -9,9 +9,9 @@
 #include "StringGrid.h"
 #include "StringList.h"
 #include "WindowFont.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
+#include "shared/IssuedInvoiceHandOver.h"
 #include "shared/SharedRecord.h"
 
 #include <QApplication>
