@@ -191,7 +191,7 @@ void TForm5::SaveEntry() {
     Form7->Show();
     return;
   }
-  TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  TIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   try {
     WriteAddressBookEntry(ini, CompanyOnForm());
   } catch (...) {
@@ -210,7 +210,7 @@ void TForm5::SaveEntry() {
 }
 
 void TForm5::CountEntries() {
-  const TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  const TIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   Label15->setText(QStringLiteral("Počet záznamov v adresári : ") +
                    QString::number(CountAddressBookEntries(ini)));
   Label15->adjustSize();

@@ -88,7 +88,7 @@ void TForm38::Button3Click() {
 }
 
 void TForm38::CreateBackup() {
-  const std::string dataFolder = QFile::encodeName(Shared()->DataFolder).toStdString();
+  const std::string dataFolder = QFile::encodeName(Shared().DataFolder).toStdString();
   const std::string target = ChosenDirectory(*DirectoryListBox1);
   Label3->clear();
   Panel1->show();

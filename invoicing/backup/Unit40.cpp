@@ -93,9 +93,9 @@ void TForm40::RestoreBackup() {
   } else {
     // A failure throws to the error box: every data file is as it was and
     // the window stays open with its panel.
-    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared()->DataFolder).toStdString());
-    Shared()->LoadProfile();
-    Shared()->LoadPrintFont();
+    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared().DataFolder).toStdString());
+    Shared().LoadProfile();
+    Shared().LoadPrintFont();
     ShowMessage(QStringLiteral("Záloha bola obnovená!"));
   }
   Panel1->hide();

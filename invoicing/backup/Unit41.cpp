@@ -45,7 +45,7 @@ TForm41::TForm41(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm41::Button1Click() {
-  backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared()->HomeDataFolder).toStdString());
+  backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared().HomeDataFolder).toStdString());
   ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
 }
 

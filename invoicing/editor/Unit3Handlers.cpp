@@ -56,16 +56,15 @@ QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control)
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
-  if (!Shared()) return;
-  Shared()->InvoiceNumber = f.Edit1->text();
+  Shared().InvoiceNumber = f.Edit1->text();
   for (const editor::HeaderControl& control : editor::kHeaderControls)
-    Shared()->CurrentInvoice().*control.value = HeaderControlText(f, control);
+    Shared().CurrentInvoice().*control.value = HeaderControlText(f, control);
 }
 
 // The open document as the reports print it: the shared record's texts and
 // the items of the last recalculation.
 PrintedDocument DocumentToPrint() {
-  const SharedRecord& m = *Shared();
+  const SharedRecord& m = Shared();
   return {m, InvoiceItems, m.PrintFont, m.PrintFontChosen == 1};
 }
 
@@ -180,17 +179,14 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
 void TForm3::InitNewInvoice() {
   ComboBox2->setCurrentIndex(0);
   ComboBox3->setCurrentIndex(0);
-  if (Shared()) {
-    Shared()->LoadProfile();
-    Edit1->SetProgramText(Shared()->NextInvoiceNumber);
-  }
+  Shared().LoadProfile();
+  Edit1->SetProgramText(Shared().NextInvoiceNumber);
   for (const editor::HeaderControl& control : editor::kHeaderControls) {
     if (control.value == &Header::DatumVystavenia)
       (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
     // The supplier values a new document takes from the trader profile.
     for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
-      if (Shared() && profile.value == control.value)
-        (this->*control.edit)->SetProgramText(Shared()->*control.value);
+      if (profile.value == control.value) (this->*control.edit)->SetProgramText(Shared().*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
@@ -199,7 +195,7 @@ void TForm3::InitNewInvoice() {
   Button7->setVisible(true);
   // Chosen from code: ComboBox1Change does not run, so Button7 stays visible
   // for a new pro-forma until the user changes the kind.
-  const QString firstBox = Shared() ? Shared()->FirstBox : QString();
+  const QString& firstBox = Shared().FirstBox;
   int kind = 0;
   if (firstBox == QLatin1String("F")) kind = 1;
   if (firstBox == QLatin1String("D")) kind = 2;
@@ -220,9 +216,8 @@ void TForm3::ClearItems() {
 }
 
 bool TForm3::CheckDuplicateNumber() {
-  if (!Shared()) return false;
   const std::string number = ToCp1250(Edit1->text());
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   TStringList numbers;
   datafiles::issued::ReadDocumentNumbers(ini, numbers);
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());

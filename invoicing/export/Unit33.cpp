@@ -68,14 +68,14 @@ void TExportRTF::SetHeaders() {
 
 void TExportRTF::LoadSections() {
   InvoiceNumbers.Clear();
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   file.ReadSections(InvoiceNumbers);
 }
 
 void TExportRTF::FillGrid() {
   std::vector<std::array<std::string, kColumns>> rows;
   {
-    TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+    TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
     rows = htmlexport::ExportListRows(file, InvoiceNumbers);
   }
   const int documents = static_cast<int>(rows.size());
@@ -91,7 +91,7 @@ void TExportRTF::LoadSelectedInvoice() {
   htmlexport::ExportDocument& selected = ExportSelectedInvoice;
   selected.heading.number = ToCp1250(StringGrid1->Cells(kNumberColumn, StringGrid1->Row()));
   if (selected.heading.number.empty()) return;
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   selected.values = datafiles::issued::ReadForEditing(file, selected.heading.number);
   selected.heading.kind =
       selected.values[datafiles::issued::ValueIndex(datafiles::issued::kOdberatelDruhFaktury)];
@@ -116,7 +116,7 @@ void TExportRTF::Export() {
 
 void TExportRTF::WriteHtml(const QString& fileName) {
   const std::string page =
-      htmlexport::HtmlPage(ExportSelectedInvoice, ToCp1250(Shared()->HlavText), ToCp1250(Shared()->PatText));
+      htmlexport::HtmlPage(ExportSelectedInvoice, ToCp1250(Shared().HlavText), ToCp1250(Shared().PatText));
   FileSystem::Default().WriteFileAtomically(QFile::encodeName(fileName).toStdString(), page);
 }
 

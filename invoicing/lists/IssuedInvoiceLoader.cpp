@@ -28,7 +28,7 @@ void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredValues& value
 bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& record, bool& pending) {
   record.SectionName = number;
   if (number.isEmpty()) return false;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   FillRecord(record, issued::ReadForEditing(ini, ToCp1250(number)));
   pending = true;
   return true;

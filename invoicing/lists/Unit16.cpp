@@ -47,7 +47,7 @@ void TForm16::ReloadList() {
 }
 
 void TForm16::LoadSections() {
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   InvoiceNumbers.Clear();
   ini.ReadSections(InvoiceNumbers);
 }
@@ -55,7 +55,7 @@ void TForm16::LoadSections() {
 void TForm16::FillGrid() {
   namespace issued = datafiles::issued;
   const std::string missing = datafiles::kMissingValue;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   const int count = InvoiceNumbers.Count();
   // The grid grows to its final height once: one row per document and nine
   // empty ones below, at least the header and ten rows.

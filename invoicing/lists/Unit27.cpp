@@ -48,7 +48,7 @@ void TVyhFakt::FillGrid() {
   namespace issued = datafiles::issued;
   WriteHeaders(*StringGrid1, {"Číslo faktúry", "Vyhľadaný odber.", "IČO odberateľa"});
   ClearRowsFrom(*StringGrid1, 1);
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   const std::string wanted = cp1250::UpperCase(ToCp1250(SearchText));
   // An empty text would occur in every name: it finds nothing.
   if (wanted.empty()) return;

@@ -6,7 +6,7 @@
 //
 // One instance, Form1, created first at start-up; closing it ends the
 // program. The other windows reach the shared fields through Shared()
-// (main/SharedRecord.h), not through this header. GUI thread only.
+// (shared/SharedRecord.h), not through this header. GUI thread only.
 #pragma once
 
 #include "FormBase.h"

@@ -113,7 +113,7 @@ void TVsetkyPrijate::ClearGrid() { ClearRowsFrom(*StringGrid1, 1); }
 void TVsetkyPrijate::LoadSections() {
   if (!SectionNames) SectionNames = std::make_unique<TStringList>();
   SectionNames->Clear();
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   file.ReadSections(*SectionNames);
 }
 
@@ -122,7 +122,7 @@ void TVsetkyPrijate::FillGrid() {
   Label4->clear();
   received::ReceivedListRows list;
   {
-    TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+    TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
     list = received::ListReceivedInvoices(file, SectionNames ? *SectionNames : TStringList());
   }
   SectionNames.reset();
@@ -152,7 +152,7 @@ void TVsetkyPrijate::LoadSelected() {
   ListSelectedReceived.Section.clear();
   if (ListBox1.Count() == 0 || StringGrid1->Cells(kPoradCisloColumn, row).isEmpty()) return;
   if (row < 1 || row > ListBox1.Count()) return;
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   ListSelectedReceived = received::ReadReceivedInvoice(file, ListBox1[row - 1]);
 }
 
@@ -193,7 +193,7 @@ void TVsetkyPrijate::Button1Click() {
 void TVsetkyPrijate::DeleteSelected() {
   // Choosing a row for editing forgets the section: "Áno" then erases nothing.
   if (ReceivedDeleteSection.empty()) return;
-  received::DeleteReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), ReceivedDeleteSection);
+  received::DeleteReceivedInvoice(Shared().DataFilePath(datafiles::kPrijateFakt), ReceivedDeleteSection);
 }
 
 void TVsetkyPrijate::SpeedButton2Click() {

@@ -57,8 +57,8 @@ void TGridListReport::QuickRep1BeforePrint() { RowCounter = 1; }
 // then, while rows are left, copies one into the labels and sets the
 // progress; RowCounter grows by one at every call.
 void TGridListReport::QuickRep1NeedData(bool& moreData) {
-  if (Shared() && Shared()->PrintFont) {
-    const QString face = Shared()->PrintFont->family();
+  if (const QFont* printFont = Shared().PrintFont) {
+    const QString face = printFont->family();
     QuickRep1->SetFontName(face);
     for (const GridReportColumn& column : columns_) Label(*QuickRep1, column.labelName).SetFontName(face);
   }

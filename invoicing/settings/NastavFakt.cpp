@@ -105,9 +105,9 @@ TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
 }
 
 void TNastavFakt::ShowSharedChoice() {
-  CheckBox1->setChecked(Shared()->Cislovanie == QLatin1String(ns::kNumberingOn));
+  CheckBox1->setChecked(Shared().Cislovanie == QLatin1String(ns::kNumberingOn));
   // No kind, an unknown one and "N" preselect the pro-forma.
-  const QString& kind = Shared()->FirstBox;
+  const QString& kind = Shared().FirstBox;
   QRadioButton* chosen = RadioButton3;
   if (kind.isEmpty() || kind == QLatin1String("N") || kind == QLatin1String(datafiles::kind::kProForma))
     chosen = RadioButton1;
@@ -118,7 +118,7 @@ void TNastavFakt::ShowSharedChoice() {
 
 void TNastavFakt::RefillTexts() {
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    (this->*kTextEdits[i])->SetText(Shared()->*kTextFields[i].value);
+    (this->*kTextEdits[i])->SetText(Shared().*kTextFields[i].value);
 }
 
 void TNastavFakt::SetEditingEnabled(bool enabled) {
@@ -132,15 +132,15 @@ void TNastavFakt::FormShow() {
   ShowSharedChoice();
   RefillTexts();
   const bool numbering = CheckBox1->isChecked();
-  TIniFile(Shared()->DataFilePath(datafiles::kNastavSys))
+  TIniFile(Shared().DataFilePath(datafiles::kNastavSys))
       .WriteString(ns::kCislovanie, ns::kCislo, numbering ? ns::kNumberingOn : ns::kNumberingOff);
-  Shared()->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
+  Shared().Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
 }
 
 void TNastavFakt::ApplySettings() {
   SetEditingEnabled(false);
   try {
-    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared().DataFilePath(datafiles::kNastavSys));
     for (size_t i = 0; i < kTextFields.size(); ++i)
       ini.WriteString(kTextFields[i].section, kTextFields[i].key, ToCp1250((this->*kTextEdits[i])->Text()));
     ini.WriteString(ns::kCislovanie, ns::kCislo,
@@ -151,7 +151,7 @@ void TNastavFakt::ApplySettings() {
                                                    : nullptr;
     if (kind) {
       ini.WriteString(ns::kFirst, ns::kFirstBox, kind);
-      Shared()->FirstBox = QString::fromLatin1(kind);
+      Shared().FirstBox = QString::fromLatin1(kind);
     }
   } catch (const std::exception& error) {
     // The window has no title-bar buttons: leaving its controls disabled
@@ -161,8 +161,8 @@ void TNastavFakt::ApplySettings() {
     return;
   }
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    Shared()->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
-  Shared()->Cislovanie = CheckBox1->isChecked() ? QString::fromLatin1(ns::kNumberingOn) : QString();
+    Shared().*kTextFields[i].value = (this->*kTextEdits[i])->Text();
+  Shared().Cislovanie = CheckBox1->isChecked() ? QString::fromLatin1(ns::kNumberingOn) : QString();
   Panel1->show();
   Panel1->raise();
 }

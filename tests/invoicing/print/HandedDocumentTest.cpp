@@ -21,10 +21,10 @@ class HandedDocumentTest : public PrintFixture {
   void SetUp() override {
     PrintFixture::SetUp();
     WriteProfile();
-    Shared()->LoadProfile();
+    Shared().LoadProfile();
     // What the open document holds: none of it may reach the page.
-    Shared()->InvoiceNumber = QStringLiteral("OPEN-1");
-    Shared()->HlavText = QStringLiteral("Open text above");
+    Shared().InvoiceNumber = QStringLiteral("OPEN-1");
+    Shared().HlavText = QStringLiteral("Open text above");
     InvoiceItems = {};
 
     texts_.OdberatelDruhFaktury = QStringLiteral("Faktúra");
