@@ -37,6 +37,7 @@
 #include "settings/SadzbyDPH.h"
 #include "settings/Unit37.h"
 #include "settings/Unit4.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit10.h"
 #include "small/Unit12.h"
 #include "small/Unit15.h"
@@ -80,6 +81,20 @@ ShownChoice ChoiceTheSettingsWindowShows() {
 }
 
 using MainWindowTest = MainWindowFixture;
+
+// The shared record is the main window from start-up to the end; outside
+// that span there is none, and asking for it ends the program at once
+// rather than giving a null to check.
+TEST_F(MainWindowTest, TheSharedRecordIsTheMainWindowForItsWholeLife) {
+  StartWith({});
+  EXPECT_EQ(&Shared(), static_cast<SharedRecord*>(Form1));
+}
+
+TEST(SharedRecordDeathTest, AskingForItWithoutAMainWindowEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(Form1, nullptr);
+  EXPECT_DEATH(Shared(), "no shared record");
+}
 
 TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
   StartWith({});
