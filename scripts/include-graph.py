@@ -40,33 +40,24 @@ def module(f):
         r = resolve(i, f)
         if r and os.path.dirname(r) == d: return os.path.splitext(r)[0]
     return base
-edges = {}
+def folder(f):
+    return f.split(os.sep)[0] if os.sep in f else 'main'
+edges, fedges, fsamples = {}, {}, {}
 unit1 = []
 for f, incs in files.items():
-    m = module(f)
+    m, a = module(f), folder(f)
     edges.setdefault(m, set())
-    for i in incs:
-        r = resolve(i, f)
-        if r is None: continue
-        if r == 'main/Unit1.h': unit1.append(f)
-        t = os.path.splitext(r)[0]
-        if t != m: edges[m].add(t)
-print('files including main/Unit1.h:', ' '.join(sorted(unit1)) or '(none)')
-def folder(f):
-    d = f.split(os.sep)[0] if os.sep in f else 'main'
-    return d
-fedges = {}
-fsamples = {}
-for f, incs in files.items():
-    a = folder(f)
     fedges.setdefault(a, set())
     for i in incs:
         r = resolve(i, f)
         if r is None: continue
-        b = folder(r)
+        if r == 'main/Unit1.h': unit1.append(f)
+        t, b = os.path.splitext(r)[0], folder(r)
+        if t != m: edges[m].add(t)
         if a != b:
             fedges[a].add(b)
             fsamples.setdefault((a, b), f + ' -> ' + r)
+print('files including main/Unit1.h:', ' '.join(sorted(unit1)) or '(none)')
 def circles(graph):
     """Tarjan: the strongly connected groups of two or more nodes."""
     idx, low, st, on, comps, n = {}, {}, [], set(), [], [0]
