@@ -283,18 +283,17 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
                                 "1469135,78", "Áno"};
   const struct {
     const char* pdf;
-    TQuickRep* report;
-    TStringGrid* grid;
+    const GridReportCase& list;
     const QStringList& cells;
-  } lists[] = {{"/issued-list.pdf", IssuedList().report(), Form17->StringGrid1, issued},
-               {"/received-list.pdf", ReceivedList().report(), VsetkyPrijate->StringGrid1, received}};
+  } lists[] = {{"/issued-list.pdf", IssuedList(), issued}, {"/received-list.pdf", ReceivedList(), received}};
   for (const auto& l : lists) {
-    l.grid->SetColCount(10);
-    l.grid->SetRowCount(1 + 40 + 9);
+    TStringGrid* grid = l.list.grid();
+    grid->SetColCount(10);
+    grid->SetRowCount(1 + 40 + 9);
     for (int row = 1; row <= 40; ++row)
-      for (int col = 0; col < 10; ++col) l.grid->SetCells(col, row, l.cells[col]);
+      for (int col = 0; col < 10; ++col) grid->SetCells(col, row, l.cells[col]);
     DialogService::Instance().setNextPreviewPdf(folder + l.pdf);
-    l.report->Preview();
+    l.list.report()->Preview();  // filled from the grid as it now stands
     // Full rows at their places: 36 on the first page, the last 4 on the
     // second, evenly spaced from the same top, under the captions repeated.
     SCOPED_TRACE(l.pdf);
