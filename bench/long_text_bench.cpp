@@ -20,11 +20,11 @@
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
 #include "addressbook/VyberOdberatel.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "export/Unit33.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/Unit17.h"
 #include "main/Startup.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
-"""The include graph of invoicing/, by module: a module is a header with the
-sources that implement it (UnitN.cpp and UnitNParts.cpp beside UnitN.h). Prints
-the files that include main/Unit1.h and every include circle (a group of two or
-more modules that reach each other through #include "..."); -v adds the edges.
+"""The include graph of invoicing/, by module and by folder: a module is a
+header with the sources that implement it (UnitN.cpp and UnitNParts.cpp beside
+UnitN.h); a folder is a folder of invoicing/ (main.cpp counts with main/).
+Prints the files that include main/Unit1.h and every include circle (a group of
+two or more modules, or folders, that reach each other through #include "...");
+-v adds the edges. Exits with 1 when there is a circle of either kind, so CI
+keeps the layers: main/ on top, each feature folder over the folders it opens,
+shared/ and core/ below all windows.
 
 Usage: python3 scripts/include-graph.py [repository folder] [-v]"""
 import os, re, sys
@@ -36,37 +40,54 @@ def module(f):
         r = resolve(i, f)
         if r and os.path.dirname(r) == d: return os.path.splitext(r)[0]
     return base
-edges = {}
+def folder(f):
+    return f.split(os.sep)[0] if os.sep in f else 'main'
+edges, fedges, fsamples = {}, {}, {}
 unit1 = []
 for f, incs in files.items():
-    m = module(f)
+    m, a = module(f), folder(f)
     edges.setdefault(m, set())
+    fedges.setdefault(a, set())
     for i in incs:
         r = resolve(i, f)
         if r is None: continue
         if r == 'main/Unit1.h': unit1.append(f)
-        t = os.path.splitext(r)[0]
+        t, b = os.path.splitext(r)[0], folder(r)
         if t != m: edges[m].add(t)
+        if a != b:
+            fedges[a].add(b)
+            fsamples.setdefault((a, b), f + ' -> ' + r)
 print('files including main/Unit1.h:', ' '.join(sorted(unit1)) or '(none)')
-# Tarjan
-idx, low, st, on, comps, n = {}, {}, [], set(), [], [0]
+def circles(graph):
+    """Tarjan: the strongly connected groups of two or more nodes."""
+    idx, low, st, on, comps, n = {}, {}, [], set(), [], [0]
+    def sc(v):
+        idx[v] = low[v] = n[0]; n[0] += 1; st.append(v); on.add(v)
+        for w in graph.get(v, ()):
+            if w not in idx: sc(w); low[v] = min(low[v], low[w])
+            elif w in on: low[v] = min(low[v], idx[w])
+        if low[v] == idx[v]:
+            c = []
+            while True:
+                w = st.pop(); on.discard(w); c.append(w)
+                if w == v: break
+            comps.append(c)
+    for v in list(graph):
+        if v not in idx: sc(v)
+    return [sorted(c) for c in comps if len(c) > 1]
 sys.setrecursionlimit(10000)
-def sc(v):
-    idx[v] = low[v] = n[0]; n[0] += 1; st.append(v); on.add(v)
-    for w in edges.get(v, ()):
-        if w not in idx: sc(w); low[v] = min(low[v], low[w])
-        elif w in on: low[v] = min(low[v], idx[w])
-    if low[v] == idx[v]:
-        c = []
-        while True:
-            w = st.pop(); on.discard(w); c.append(w)
-            if w == v: break
-        comps.append(c)
-for v in list(edges):
-    if v not in idx: sc(v)
-cyc = [sorted(c) for c in comps if len(c) > 1]
+cyc = circles(edges)
 print('modules:', len(edges), ' edges:', sum(len(e) for e in edges.values()))
 print('include circles:', len(cyc))
 for c in cyc: print('  ', len(c), 'modules:', ' '.join(c))
+fcyc = circles(fedges)
+print('folders:', len(fedges), ' edges:', sum(len(e) for e in fedges.values()))
+print('folder circles:', len(fcyc))
+for c in fcyc:
+    print('  ', len(c), 'folders:', ' '.join(c))
+    for a in c:
+        for b in sorted(fedges[a] & set(c)): print('     ', fsamples[(a, b)])
 if '-v' in sys.argv:
     for m in sorted(edges): print(m, '->', ' '.join(sorted(edges[m])))
+    for d in sorted(fedges): print(d + '/', '->', ' '.join(sorted(x + '/' for x in fedges[d])))
+sys.exit(1 if cyc or fcyc else 0)

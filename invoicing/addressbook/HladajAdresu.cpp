@@ -9,7 +9,7 @@
 #include "StringList.h"
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 
@@ -43,7 +43,7 @@ THladajAdresu::THladajAdresu(QWidget* owner) : TFormBase(owner) {
 void THladajAdresu::FillGrid() {
   StringGrid1->SetCells(0, 0, QStringLiteral("Vyhľadané položky"));
   TStringList names;
-  TCachedIniFile(Shared()->DataFilePath(datafiles::kAdresar)).ReadSections(names);
+  TCachedIniFile(Shared().DataFilePath(datafiles::kAdresar)).ReadSections(names);
   int row = 1;
   for (const std::string& name : FindCompanyNames(names, ToCp1250(SearchText), kResultRows))
     StringGrid1->SetCells(0, row++, ToQString(name));
@@ -56,7 +56,7 @@ void THladajAdresu::StringGrid1KeyPress(QChar key) {
 void THladajAdresu::PickCompany() {
   const QString name = StringGrid1->Cells(0, StringGrid1->Row());
   if (name.isEmpty()) return;
-  FoundCompany = ReadAddressBookEntry(TIniFile(Shared()->DataFilePath(datafiles::kAdresar)), ToCp1250(name));
+  FoundCompany = ReadAddressBookEntry(TIniFile(Shared().DataFilePath(datafiles::kAdresar)), ToCp1250(name));
   FoundCompanyPending = 1;
   Form5->ShowModal();
 }

@@ -4,7 +4,7 @@
 #include "Edit.h"
 #include "WindowFont.h"
 #include "addressbook/HladajAdresu.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -8,8 +8,8 @@
 #include "ValueLabel.h"
 #include "WindowFont.h"
 #include "addressbook/CustomerBlock.h"
-#include "editor/EditorDocument.h"
-#include "main/SharedRecord.h"
+#include "shared/EditorDocument.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit7.h"
 
 #include <QGroupBox>
@@ -192,7 +192,7 @@ void TForm5::SaveEntry() {
     Form7->Show();
     return;
   }
-  TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  TIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   try {
     WriteAddressBookEntry(ini, CompanyOnForm());
   } catch (...) {
@@ -211,7 +211,7 @@ void TForm5::SaveEntry() {
 }
 
 void TForm5::CountEntries() {
-  const TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  const TIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   Label15->setText(QStringLiteral("Počet záznamov v adresári : ") +
                    QString::number(CountAddressBookEntries(ini)));
   Label15->adjustSize();

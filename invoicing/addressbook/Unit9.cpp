@@ -8,8 +8,8 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "addressbook/Unit5.h"
-#include "main/SharedRecord.h"
 #include "reports/Unit36.h"
+#include "shared/SharedRecord.h"
 
 #include <QToolButton>
 
@@ -69,13 +69,13 @@ void TForm9::ClearGrid() {
 
 void TForm9::LoadSections() {
   CompanyNames.Clear();
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   ini.ReadSections(CompanyNames);
 }
 
 void TForm9::FillGrid() {
   namespace a = datafiles::adresar;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   const int count = CompanyNames.Count();
   StringGrid1->SetRowCount(AddressListRowCount(count));
   for (int i = 0; i < count; ++i) {
@@ -101,7 +101,7 @@ void TForm9::PickCompany() {
   const QString name = StringGrid1->Cells(0, StringGrid1->Row());
   if (name.isEmpty()) return;
   {
-    TCachedIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+    TCachedIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
     ListSelectedCompany = ReadAddressBookEntry(ini, ToCp1250(name));
   }
   ListCompanyEditPending = 1;

@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 
@@ -50,14 +50,14 @@ void TVyberOdberatel::FormActivate() {
 }
 
 void TVyberOdberatel::LoadSections() {
-  const TIniFile ini(Shared()->DataFilePath(datafiles::kAdresar));
+  const TIniFile ini(Shared().DataFilePath(datafiles::kAdresar));
   ini.ReadSections(CompanyNames);
 }
 
 void TVyberOdberatel::FillGrid() {
   // One read of the file for all companies: a read per company made a long
   // address book (or one long company name) take seconds.
-  const TIniFileSnapshot ini(Shared()->DataFilePath(datafiles::kAdresar));
+  const TIniFileSnapshot ini(Shared().DataFilePath(datafiles::kAdresar));
   const int count = CompanyNames.Count();
   StringGrid1->SetRowCount(AddressListRowCount(count));
   for (int i = 0; i < count; ++i) {
@@ -91,7 +91,7 @@ void TVyberOdberatel::PickCompany() {
   if (index < 0 || index >= CompanyNames.Count()) return;
   const std::string name = CompanyNames[index];
   const AddressBookEntry company =
-      ReadAddressBookEntry(TIniFile(Shared()->DataFilePath(datafiles::kAdresar)), name);
+      ReadAddressBookEntry(TIniFile(Shared().DataFilePath(datafiles::kAdresar)), name);
   if (CompanyPicked) {
     CompanyPicked(company);
     Close();

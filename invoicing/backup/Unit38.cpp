@@ -13,7 +13,7 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -88,7 +88,7 @@ void TForm38::Button3Click() {
 }
 
 void TForm38::CreateBackup() {
-  const std::string dataFolder = QFile::encodeName(Shared()->DataFolder).toStdString();
+  const std::string dataFolder = QFile::encodeName(Shared().DataFolder).toStdString();
   const std::string target = ChosenDirectory(*DirectoryListBox1);
   Label3->clear();
   Panel1->show();

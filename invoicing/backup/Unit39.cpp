@@ -10,7 +10,7 @@
 #include "QtText.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -48,15 +48,15 @@ void TForm39::OpenBackup() {
     Close();
     return;
   }
-  Shared()->DataFolder = FolderText(DirectoryListBox1->Directory());
-  Shared()->LoadProfile();
-  Shared()->LoadPrintFont();
+  Shared().DataFolder = FolderText(DirectoryListBox1->Directory());
+  Shared().LoadProfile();
+  Shared().LoadPrintFont();
   const std::string comment =
       TIniFile(backupfiles::FileInDirectory(directory, datafiles::kZaldat))
           .ReadString(datafiles::zaldat::kData, datafiles::zaldat::kInf, datafiles::zaldat::kDefaultInf);
-  Shared()->ShowBackupOpen(QStringLiteral("Otvorené: ") + ToQString(comment) +
-                           QStringLiteral("\r\nKliknutím na tlačítko vyskočíte z módu\r\n"
-                                          "na prezeranie záloh do aktuálnej verzie..."));
+  Shared().ShowBackupOpen(QStringLiteral("Otvorené: ") + ToQString(comment) +
+                          QStringLiteral("\r\nKliknutím na tlačítko vyskočíte z módu\r\n"
+                                         "na prezeranie záloh do aktuálnej verzie..."));
   ShowMessage(QStringLiteral("Záloha je otvorená"));
   Close();
 }

@@ -8,7 +8,7 @@
 #include "DriveComboBox.h"
 #include "WindowFont.h"
 #include "backup/BackupFolderChoice.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFile>
 #include <QFrame>
@@ -94,9 +94,9 @@ void TForm40::RestoreBackup() {
   } else {
     // A failure throws to the error box: every data file is as it was and
     // the window stays open with its panel.
-    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared()->DataFolder).toStdString());
-    Shared()->LoadProfile();
-    Shared()->LoadPrintFont();
+    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared().DataFolder).toStdString());
+    Shared().LoadProfile();
+    Shared().LoadPrintFont();
     ShowMessage(QStringLiteral("Záloha bola obnovená!"));
   }
   Panel1->hide();

@@ -5,7 +5,7 @@
 #include "ControlFactory.h"
 #include "DialogService.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFile>
 #include <QGroupBox>
@@ -46,7 +46,7 @@ TForm41::TForm41(QWidget* owner) : TFormBase(owner) {
 }
 
 void TForm41::Button1Click() {
-  backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared()->HomeDataFolder).toStdString());
+  backupfiles::ClearInvoiceFiles(QFile::encodeName(Shared().HomeDataFolder).toStdString());
   ShowMessage(QStringLiteral("Databázy pre prijaté a vydané faktúry boli vymazané"));
 }
 

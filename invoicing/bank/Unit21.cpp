@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QEvent>
 #include <QGroupBox>
@@ -86,7 +86,7 @@ bool TFaktUcty::eventFilter(QObject* watched, QEvent* event) {
 
 void TFaktUcty::ShowHeldAccounts() {
   for (size_t i = 0; i < kAccountFields.size(); ++i)
-    (this->*kEdits[i])->SetProgramText(Shared()->*kAccountFields[i].value);
+    (this->*kEdits[i])->SetProgramText(Shared().*kAccountFields[i].value);
 }
 
 void TFaktUcty::FormPaint(QPainter& canvas) {
@@ -96,11 +96,11 @@ void TFaktUcty::FormPaint(QPainter& canvas) {
 
 void TFaktUcty::SaveAccounts() {
   {
-    TIniFile ini(Shared()->DataFilePath(datafiles::kUcty));
+    TIniFile ini(Shared().DataFilePath(datafiles::kUcty));
     for (size_t i = 0; i < kAccountFields.size(); ++i)
       ini.WriteString(u::kUcet, kAccountFields[i].key, ToCp1250((this->*kEdits[i])->text()));
   }
   for (size_t i = 0; i < kAccountFields.size(); ++i)
-    Shared()->*kAccountFields[i].value = (this->*kEdits[i])->text();
+    Shared().*kAccountFields[i].value = (this->*kEdits[i])->text();
   ShowMessage(QStringLiteral("Účty boli nastavené..."));
 }

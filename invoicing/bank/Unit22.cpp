@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QColor>
 #include <QPushButton>
@@ -42,7 +42,7 @@ TUctyPrehlad::TUctyPrehlad(QWidget* owner) : TFormBase(owner) {
 }
 
 void TUctyPrehlad::FormActivate() {
-  const SharedRecord& m = *Shared();
+  const SharedRecord& m = Shared();
   const QString cells[4][2] = {{QStringLiteral("Banka"), QStringLiteral("Číslo účtu")},
                                {m.banka1, m.ucet1},
                                {m.banka2, m.ucet2},

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "StringGrid.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -45,7 +45,7 @@ TForm42::TForm42(QWidget* owner) : TFormBase(owner) {
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
 
   SetBorderStyle(TBorderStyle::Single);
-  CenterOn(Shared() ? Shared()->MainWindow() : nullptr);
+  CenterOn(Shared().MainWindow());
 }
 
 void TForm42::FormPaint(QPainter& canvas) {

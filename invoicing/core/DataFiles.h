@@ -152,9 +152,6 @@ inline constexpr std::array<const char*, 5> kItemFieldNames = {"Kod", "Text", "C
                                                                "Mnozstvo"};
 // "Riadok" + row (1 to 10) + the field's name, e.g. "Riadok3CenaBezDPH".
 std::string ItemKey(int row, ItemField field);
-// True for the price, rate and quantity fields, whose stored "0" stands for
-// an empty cell.
-constexpr bool IsAmountField(ItemField field) { return field != ItemField::Kod && field != ItemField::Text; }
 
 // How many values a recording stores: PocetRiadkov, the header fields, five
 // per item row, the totals and the rounding note. IssuedInvoiceFields.h holds

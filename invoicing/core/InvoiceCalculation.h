@@ -6,8 +6,8 @@
 // Everything here works on cp1250 texts and Currency amounts, without Qt; the
 // invoice editor (TForm3) hands over its grid cells and shows what comes back.
 // InvoiceItems lives for the whole run, across editor windows: the calculation
-// is its only writer and the recording of a document its only reader. All of
-// it runs on the user-interface thread.
+// is its only writer; the recording of a document reads it, and the editor
+// hands it to the reports that print the document. All of it runs on the user-interface thread.
 #pragma once
 
 #include "Currency.h"

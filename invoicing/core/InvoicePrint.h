@@ -4,8 +4,9 @@
 //
 // The row total is computed from the grid cells on its own, apart from the
 // editor's calculation (which reads fewer characters of the rate); the rates
-// come from the items the last recalculation built (InvoiceItems). cp1250
-// texts, no Qt; the user-interface thread calls it, but it keeps no state.
+// come from the items the last recalculation built, which the reports are
+// handed. cp1250 texts, no Qt; the user-interface thread calls it, but it
+// keeps no state.
 #pragma once
 
 #include "InvoiceCalculation.h"

@@ -2,6 +2,7 @@
 
 #include "CachedIni.h"
 #include "SectionList.h"
+#include "StringList.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,6 +11,11 @@
 #include <vector>
 
 namespace datafiles::issued {
+
+void ReadDocumentNumbers(TCachedIniFile& ini, TStringList& numbers) {
+  numbers.Clear();
+  ini.ReadSections(numbers);
+}
 
 size_t ValueIndex(const std::string& key) {
   const auto& keys = ValueKeys();

@@ -1,8 +1,9 @@
-// Reading one recorded document of vydane_fakt.cbi for editing or export:
-// every stored value of its IssuedInvoice section, as stored, in the order of
-// datafiles::issued::ValueKeys(). The lists' hand-over to the editor and the
-// export both read documents through here, so a reopened document holds what
-// was recorded.
+// Reading the recorded documents of vydane_fakt.cbi for editing, search or
+// export: the numbers of all of them, and every stored value of one
+// document's IssuedInvoice section, as stored, in the order of
+// datafiles::issued::ValueKeys(). The lists' hand-over to the editor, the
+// editor's duplicate check, the search and the export read documents through
+// here, so a reopened document holds what was recorded.
 //
 // An item row stored with price, VAT rate and quantity all "0" is the row
 // that does not count (recording writes "0" for empty amounts): those three
@@ -21,6 +22,7 @@
 #include <type_traits>
 
 class TCachedIniFile;
+class TStringList;
 
 namespace datafiles::issued {
 
@@ -44,6 +46,10 @@ StoredValues ReadForEditing(TCachedIniFile& ini, const std::string& section);
 // copy of a value of megabytes on the way.
 using StoredViews = std::array<std::string_view, std::tuple_size_v<StoredValues>>;
 StoredViews ReadViewsForEditing(TCachedIniFile& ini, const std::string& section);
+
+// The numbers of the recorded documents (the section names) in file order,
+// as the engine gives them.
+void ReadDocumentNumbers(TCachedIniFile& ini, TStringList& numbers);
 
 // The position of key in ValueKeys() (the key as ValueKeys() spells it).
 size_t ValueIndex(const std::string& key);

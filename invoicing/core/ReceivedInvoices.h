@@ -43,11 +43,6 @@ struct ReceivedInvoice {
   const std::string& operator[](ReceivedField field) const { return Values[static_cast<std::size_t>(field)]; }
 };
 
-// The key of a field in prijate_fakt.cbi.
-inline const char* KeyOf(ReceivedField field) {
-  return datafiles::received::kKeys[static_cast<std::size_t>(field)];
-}
-
 // Reads the eleven values of a section; a missing key reads as empty.
 ReceivedInvoice ReadReceivedInvoice(TCachedIniFile& file, const std::string& section);
 

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "Edit.h"
 #include "QtText.h"
+#include "ShowOnDemand.h"
 #include "WindowFont.h"
 #include "editor/HeaderControls.h"
 #include "editor/ItemGrid.h"
@@ -27,6 +28,10 @@
 TForm3* Form3 = nullptr;
 
 EditorDocument* OpenEditorDocument() { return Form3; }
+
+void OpenIssuedInvoiceEditor(QWidget* owner) {
+  if (!Form3) ShowOnDemand(Form3, owner);
+}
 
 namespace editor {
 

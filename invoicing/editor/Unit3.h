@@ -20,8 +20,8 @@
 
 #include "FormBase.h"
 #include "InvoiceCalculation.h"
-#include "editor/EditorDocument.h"
-#include "editor/IssuedInvoiceHandOver.h"
+#include "shared/EditorDocument.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 #include <QString>
 
@@ -126,7 +126,9 @@ class TForm3 : public TFormBase, public EditorDocument {
   void SetGridHeader();
   void InitNewInvoice();
   void ClearItems();
-  void CheckDuplicateNumber();
+  // Warns of each recorded document of the typed number and the chosen kind;
+  // true when there is one.
+  bool CheckDuplicateNumber();
 
   // ---- handlers ----
   void StringGrid1SelectCell(int col, int row, bool& canSelect);

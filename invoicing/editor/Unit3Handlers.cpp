@@ -7,6 +7,7 @@
 #include "DialogService.h"
 #include "Edit.h"
 #include "FormatSettings.h"
+#include "IssuedInvoiceReader.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ShowModalWith.h"
@@ -20,10 +21,10 @@
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
 #include "lists/Unit16.h"
-#include "main/SharedRecord.h"
 #include "print/Unit14.h"
 #include "print/Unit18.h"
 #include "recording/Unit13.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit12.h"
 #include "small/Unit7.h"
 #include "small/Unit8.h"
@@ -55,10 +56,16 @@ QString HeaderControlText(const TForm3& f, const editor::HeaderControl& control)
 }
 
 void CopyHeaderToCurrentInvoice(const TForm3& f) {
-  if (!Shared()) return;
-  Shared()->InvoiceNumber = f.Edit1->text();
+  Shared().InvoiceNumber = f.Edit1->text();
   for (const editor::HeaderControl& control : editor::kHeaderControls)
-    Shared()->CurrentInvoice().*control.value = HeaderControlText(f, control);
+    Shared().CurrentInvoice().*control.value = HeaderControlText(f, control);
+}
+
+// The open document as the reports print it: the shared record's texts and
+// the items of the last recalculation.
+PrintedDocument DocumentToPrint() {
+  const SharedRecord& m = Shared();
+  return {m, InvoiceItems, m.PrintFont, m.PrintFontChosen == 1};
 }
 
 InvoiceItemCells ReadItemCells(const ItemGrid& grid) {
@@ -172,17 +179,14 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
 void TForm3::InitNewInvoice() {
   ComboBox2->setCurrentIndex(0);
   ComboBox3->setCurrentIndex(0);
-  if (Shared()) {
-    Shared()->LoadProfile();
-    Edit1->SetProgramText(Shared()->NextInvoiceNumber);
-  }
+  Shared().LoadProfile();
+  Edit1->SetProgramText(Shared().NextInvoiceNumber);
   for (const editor::HeaderControl& control : editor::kHeaderControls) {
     if (control.value == &Header::DatumVystavenia)
       (this->*control.edit)->SetProgramText(ToQString(DateTimeToStr(Date())));
     // The supplier values a new document takes from the trader profile.
     for (const auto& profile : datafiles::nastav::kProfileFields<QString>)
-      if (Shared() && profile.value == control.value)
-        (this->*control.edit)->SetProgramText(Shared()->*control.value);
+      if (profile.value == control.value) (this->*control.edit)->SetProgramText(Shared().*control.value);
   }
   Label11->setText(kZeroTotal);
   Label13->setText(kZeroTotal);
@@ -191,7 +195,7 @@ void TForm3::InitNewInvoice() {
   Button7->setVisible(true);
   // Chosen from code: ComboBox1Change does not run, so Button7 stays visible
   // for a new pro-forma until the user changes the kind.
-  const QString firstBox = Shared() ? Shared()->FirstBox : QString();
+  const QString& firstBox = Shared().FirstBox;
   int kind = 0;
   if (firstBox == QLatin1String("F")) kind = 1;
   if (firstBox == QLatin1String("D")) kind = 2;
@@ -211,13 +215,13 @@ void TForm3::ClearItems() {
     for (int col = 0; col < kInvoiceItemColumns; ++col) StringGrid1->SetCells(col, row, {});
 }
 
-void TForm3::CheckDuplicateNumber() {
-  if (!Shared() || !Form16) return;
+bool TForm3::CheckDuplicateNumber() {
   const std::string number = ToCp1250(Edit1->text());
-  Form16->LoadSections();
-  const TStringList& numbers = Form16->InvoiceNumbers;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
+  TStringList numbers;
+  datafiles::issued::ReadDocumentNumbers(ini, numbers);
   const std::string chosenKind = ToCp1250(ComboBox1->currentText());
+  bool found = false;
   for (int i = 0; i < numbers.Count(); ++i) {
     const std::string& name = numbers[i];
     const std::string kind = ini.ReadString(name, datafiles::issued::kOdberatelDruhFaktury, "?");
@@ -226,8 +230,9 @@ void TForm3::CheckDuplicateNumber() {
     if (!cp1250::SameText(name, number) || kind != chosenKind) continue;
     ShowMessage(QStringLiteral("Upozornenie: ") + ComboBox1->currentText() + QStringLiteral(" s číslom ") +
                 ToQString(name) + QStringLiteral(" už je v evidencii"));
-    if (Form13) Form13->Label5->setText(TForm13::OverwriteWarningText());
+    found = true;
   }
+  return found;
 }
 
 bool TForm3::CheckNumberAndTotal(bool modalErrorBox) {
@@ -274,11 +279,11 @@ void TForm3::TakeEditedCell() {
 
 void TForm3::Button1Click() {
   TakeEditedCell();
-  if (Form13) Form13->Label5->clear();
   if (!CheckNumberAndTotal(true)) return;
-  CheckDuplicateNumber();
+  const bool duplicateNumber = CheckDuplicateNumber();
   if (RecalcInvoice() != 0 || !Form13) return;
   Form13->DocumentTotals = {TotalWithVat, TotalWithoutVat, VatAmount, Label16->text()};
+  Form13->DuplicateNumberFound = duplicateNumber;
   Form13->ShowModal();
 }
 
@@ -287,7 +292,8 @@ void TForm3::Button2Click() {
   if (!CheckNumberAndTotal(true)) return;
   RecalcInvoice();
   if (!Form14) return;
-  Form14->FillFromInvoice(*StringGrid1, {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
+  Form14->FillFromInvoice(DocumentToPrint(), *StringGrid1,
+                          {Label13->text(), Label15->text(), Label11->text(), Label16->text()});
   Form14->QuickRep1->Preview();
 }
 
@@ -297,7 +303,7 @@ void TForm3::Button7Click() {
   if (!FormVPD) return;
   ShowModalWith(*FormVPD, &TFormVPD::RecalcDocument, [this] {
     RecalcInvoice();
-    return CashReceiptTotals{TotalWithoutVat, VatAmount, TotalWithVat};
+    return CashReceiptDocument{DocumentToPrint(), {TotalWithoutVat, VatAmount, TotalWithVat}};
   });
 }
 

@@ -10,7 +10,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QFile>
@@ -62,7 +62,7 @@ TExportRTF::TExportRTF(QWidget* owner) : TFormBase(owner) {
 void TExportRTF::FormActivate() {
   SetHeaders();
   // One load of the file serves the numbers and the rows.
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   LoadSections(file);
   FillGrid(file);
 }
@@ -72,7 +72,7 @@ void TExportRTF::SetHeaders() {
 }
 
 void TExportRTF::LoadSections() {
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   LoadSections(file);
 }
 
@@ -82,7 +82,7 @@ void TExportRTF::LoadSections(TCachedIniFile& file) {
 }
 
 void TExportRTF::FillGrid() {
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   FillGrid(file);
 }
 
@@ -103,7 +103,7 @@ void TExportRTF::LoadSelectedInvoice() {
   htmlexport::ExportDocument& selected = ExportSelectedInvoice;
   selected.heading.number = ToCp1250(StringGrid1->Cells(kNumberColumn, StringGrid1->Row()));
   if (selected.heading.number.empty()) return;
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
   selected.values = datafiles::issued::ReadForEditing(file, selected.heading.number);
   selected.heading.kind =
       selected.values[datafiles::issued::ValueIndex(datafiles::issued::kOdberatelDruhFaktury)];
@@ -128,7 +128,7 @@ void TExportRTF::Export() {
 
 void TExportRTF::WriteHtml(const QString& fileName) {
   const std::string page =
-      htmlexport::HtmlPage(ExportSelectedInvoice, ToCp1250(Shared()->HlavText), ToCp1250(Shared()->PatText));
+      htmlexport::HtmlPage(ExportSelectedInvoice, ToCp1250(Shared().HlavText), ToCp1250(Shared().PatText));
   FileSystem::Default().WriteFileAtomically(QFile::encodeName(fileName).toStdString(), page);
 }
 

@@ -4,9 +4,7 @@
 #include "DataFiles.h"
 #include "IssuedInvoiceReader.h"
 #include "QtText.h"
-#include "ShowOnDemand.h"
-#include "editor/Unit3.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 namespace {
 
@@ -30,12 +28,8 @@ void FillRecord(IssuedInvoiceHandOver& record, const issued::StoredViews& values
 bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& record, bool& pending) {
   record.SectionName = number;
   if (number.isEmpty()) return false;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   FillRecord(record, issued::ReadViewsForEditing(ini, ToCp1250(number)));
   pending = true;
   return true;
-}
-
-void OpenIssuedInvoiceEditor(QWidget* owner) {
-  if (!Form3) ShowOnDemand(Form3, owner);
 }

@@ -2,18 +2,13 @@
 // the number goes into the record; when it is not empty, every stored value
 // of the document is read from vydane_fakt.cbi of the current data folder
 // (through the INI engine, which keeps blanks and quotes) and the pending flag
-// is raised. The list window opens the editor right after. GUI thread only.
+// is raised. The list window opens the editor right after
+// (OpenIssuedInvoiceEditor). GUI thread only.
 #pragma once
 
-#include "editor/IssuedInvoiceHandOver.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 #include <QString>
 
-class QWidget;
-
 // Returns false (nothing read, flag unchanged) when number is empty.
 bool LoadIssuedInvoiceForEditing(const QString& number, IssuedInvoiceHandOver& record, bool& pending);
-
-// The editor opened for one modal showing over owner, when no editor is
-// open; used after a load that raised its flag.
-void OpenIssuedInvoiceEditor(QWidget* owner);

@@ -8,7 +8,7 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 #include <QScrollBar>
@@ -45,13 +45,13 @@ void TForm16::FormActivate() {
 
 void TForm16::ReloadList() {
   // One load of the file serves the numbers and the rows.
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   LoadSections(ini);
   FillGrid(ini);
 }
 
 void TForm16::LoadSections() {
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   LoadSections(ini);
 }
 
@@ -61,7 +61,7 @@ void TForm16::LoadSections(TCachedIniFile& ini) {
 }
 
 void TForm16::FillGrid() {
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   FillGrid(ini);
 }
 

@@ -1,8 +1,7 @@
 // The short read-only list of issued documents opened beside the editor's
 // number field: kind letter, issue date, number, customer and total of every
-// document in file order, refilled at every activation. Its LoadSections also
-// gives the editor's duplicate check the document numbers. Created at
-// start-up, lives for the whole run; GUI thread only.
+// document in file order, refilled at every activation. Created at start-up,
+// lives for the whole run; GUI thread only.
 #pragma once
 
 #include "FormBase.h"

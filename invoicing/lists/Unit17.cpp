@@ -10,8 +10,8 @@
 #include "WindowFont.h"
 #include "lists/IssuedDocumentsList.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "reports/Unit34.h"
+#include "shared/SharedRecord.h"
 
 #include <QFrame>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "QtText.h"
 #include "StringGrid.h"
 #include "ValueLabel.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit17.h"
-#include "main/SharedRecord.h"
+#include "shared/IssuedInvoiceHandOver.h"
+#include "shared/SharedRecord.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +42,7 @@ class FlagScope {
 }  // namespace
 
 void TForm17::LoadSections() {
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   LoadSections(ini);
 }
 
@@ -61,7 +61,7 @@ void TForm17::ReloadList() {
   do {
     reloadAfterFill_ = false;
     // One load serves the numbers and the values.
-    TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+    TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
     LoadSections(ini);
     FillGrid(ini);
   } while (reloadAfterFill_);
@@ -75,7 +75,7 @@ void TForm17::RepaintWhileFilling() {
 }
 
 void TForm17::FillGrid() {
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   FillGrid(ini);
 }
 
@@ -177,6 +177,6 @@ void TForm17::AskDelete() {
 
 void TForm17::DeleteSelected() {
   if (numberToDelete_.empty()) return;
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   ini.EraseSection(numberToDelete_);
 }

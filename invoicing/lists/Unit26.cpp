@@ -6,7 +6,7 @@
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
 #include "lists/Unit27.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

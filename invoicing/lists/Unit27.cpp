@@ -4,14 +4,15 @@
 #include "CachedIni.h"
 #include "Cp1250.h"
 #include "DataFiles.h"
+#include "IssuedInvoiceReader.h"
 #include "QtText.h"
 #include "StringGrid.h"
 #include "StringList.h"
 #include "WindowFont.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "lists/IssuedInvoiceLoader.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/IssuedInvoiceHandOver.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -51,9 +52,9 @@ void TVyhFakt::FillGrid() {
   // An empty text would occur in every name: it finds nothing.
   if (wanted.empty()) return;
   // One load of the file serves the numbers and the names.
-  TCachedIniFile ini(Shared()->DataFilePath(datafiles::kVydaneFakt));
+  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
   TStringList numbers;
-  ini.ReadSections(numbers);
+  datafiles::issued::ReadDocumentNumbers(ini, numbers);
   int row = 1;
   for (int i = 0; i < numbers.Count() && row < kResultRows; ++i) {
     const std::string name = ini.ReadString(numbers[i], issued::kOdberatelMeno, "");

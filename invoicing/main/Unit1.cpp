@@ -243,25 +243,14 @@ void TForm1::LoadProfile() {
     FirstBox = ToQString(ini.ReadString(ns::kFirst, ns::kFirstBox, ""));
 
     if (Cislovanie != QLatin1String(ns::kNumberingOn)) {
-      NastavFakt->CheckBox1->setChecked(false);
       NextInvoiceNumber.clear();
     } else {
-      NastavFakt->CheckBox1->setChecked(true);
       // A number the platform's 32-bit conversion takes is counted on (in 64
       // bits, so the largest one does not wrap); any other text stays.
       int32_t last = 0;
       NextInvoiceNumber = TryStrToInt(ToCp1250(lastNumber), last)
                               ? ToQString(IntToStr(static_cast<int64_t>(last) + 1))
                               : lastNumber;
-    }
-
-    if (FirstBox.isEmpty() || FirstBox == QLatin1String("N") ||
-        FirstBox == QLatin1String(df::kind::kProForma)) {
-      NastavFakt->RadioButton1->setChecked(true);
-    } else if (FirstBox == QLatin1String(df::kind::kInvoice)) {
-      NastavFakt->RadioButton2->setChecked(true);
-    } else {
-      NastavFakt->RadioButton3->setChecked(true);
     }
 
     for (const auto& rate : ns::kVatRates<TForm1>)

@@ -6,11 +6,11 @@
 //
 // One instance, Form1, created first at start-up; closing it ends the
 // program. The other windows reach the shared fields through Shared()
-// (main/SharedRecord.h), not through this header. GUI thread only.
+// (shared/SharedRecord.h), not through this header. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QString>
 

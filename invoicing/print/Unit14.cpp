@@ -6,8 +6,8 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "editor/ItemGrid.h"
-#include "main/SharedRecord.h"
+#include "StringGrid.h"
+#include "shared/SharedRecord.h"
 
 TForm14* Form14 = nullptr;
 
@@ -27,20 +27,19 @@ TForm14::TForm14(QWidget* owner) : TFormBase(owner) {
 
 TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TForm14::FillFromInvoice(const ItemGrid& items, const InvoiceReportTotals& totals) {
-  if (!Shared()) return;
+void TForm14::FillFromInvoice(const PrintedDocument& document, const TStringGrid& items,
+                              const InvoiceReportTotals& totals) {
   // Step 1: the title follows the print font's face; size and bold stay.
-  if (const QFont* printFont = Shared()->PrintFont) {
+  if (const QFont* printFont = document.PrintFont) {
     QuickRep1->SetFontName(printFont->family());
     for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
   }
-  FillHeader();
+  FillHeader(document.Texts);
   FillItemRows(items);
-  FillTotals(totals);
+  FillTotals(document, totals);
 }
 
-void TForm14::FillHeader() {
-  const SharedRecord& m = *Shared();
+void TForm14::FillHeader(const SharedFields<QString>& m) {
   const struct {
     int label;
     QString text;
@@ -78,7 +77,7 @@ void TForm14::FillHeader() {
   QRLabel(30).SetCaption(preInvoice ? QString() : m.DatumZdanPln);
 }
 
-void TForm14::FillItemRows(const ItemGrid& grid) {
+void TForm14::FillItemRows(const TStringGrid& grid) {
   // The first characters each column prints: code, text (whole), price,
   // rate, quantity.
   constexpr int kWidths[] = {6, -1, 11, 9, 11};
@@ -90,19 +89,19 @@ void TForm14::FillItemRows(const ItemGrid& grid) {
   }
 }
 
-void TForm14::FillTotals(const InvoiceReportTotals& totals) {
+void TForm14::FillTotals(const PrintedDocument& document, const InvoiceReportTotals& totals) {
   QRLabel(89).SetCaption(totals.TotalWithoutVat);
   QRLabel(91).SetCaption(totals.VatAmount);
   QRLabel(93).SetCaption(totals.TotalWithVat);
   // The caption names the rate the document carries, not always 19 %.
-  QRLabel(90).SetCaption(ToQString(VatCaptionText(InvoiceItems)));
-  const QFont* printFont = Shared()->PrintFont;
+  QRLabel(90).SetCaption(ToQString(VatCaptionText(document.Items)));
+  const QFont* printFont = document.PrintFont;
   // Steps 5 and 6: these four labels take a copy of the whole print font.
   if (printFont)
     for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
   QRLabel(94).SetCaption(totals.RoundingNote);
-  QRLabel(37).SetCaption(Shared()->HlavText);
-  QRLabel(102).SetCaption(Shared()->PatText);
+  QRLabel(37).SetCaption(document.Texts.HlavText);
+  QRLabel(102).SetCaption(document.Texts.PatText);
 }
 
 void TForm14::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

@@ -4,8 +4,8 @@
 #include "Edit.h"
 #include "QuickReport.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
 #include "print/Unit6.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -72,10 +72,10 @@ void TFormVPD::Button1Click() {
   // Errors in the rows are reported by the recalculation; the receipt
   // follows all the same. With no editor to recalculate there is nothing to
   // fill, and the preview shows the report as it stands.
-  std::optional<CashReceiptTotals> totals;
-  if (RecalcDocument) totals = RecalcDocument();
+  std::optional<CashReceiptDocument> document;
+  if (RecalcDocument) document.emplace(RecalcDocument());
   if (!Form6) return;
-  if (totals) Form6->FillReceipt(*totals, CashReceiptInput);
+  if (document) Form6->FillReceipt(*document, CashReceiptInput);
   Form6->QuickRep1->Preview();
 }
 

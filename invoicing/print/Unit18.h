@@ -34,9 +34,8 @@ class TFormVPD : public TFormBase {
   QPushButton* Button1;
 
   // Set by the editor for the time it shows the dialog (the dialog outlives
-  // it): recalculates the open document, CurrentInvoice and InvoiceItems
-  // included, and gives its totals.
-  std::function<CashReceiptTotals()> RecalcDocument;
+  // it): recalculates the open document and gives it with its totals.
+  std::function<CashReceiptDocument()> RecalcDocument;
 
   void Button1Click();
   void Button2Click();

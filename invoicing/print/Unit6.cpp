@@ -6,7 +6,7 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm6* Form6 = nullptr;
 
@@ -29,12 +29,12 @@ TForm6::TForm6(QWidget* owner) : TFormBase(owner) {
 
 TQRLabel& TForm6::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TForm6::FillReceipt(const CashReceiptTotals& totals, const CashReceiptTexts& texts) {
-  if (!Shared()) return;
-  const SharedRecord& m = *Shared();
-  if (const QFont* printFont = m.PrintFont) {
+void TForm6::FillReceipt(const CashReceiptDocument& document, const CashReceiptTexts& texts) {
+  const SharedFields<QString>& m = document.Document.Texts;
+  const CashReceiptTotals& totals = document.Totals;
+  if (const QFont* printFont = document.Document.PrintFont) {
     // The whole font only once the user chose one in this run.
-    if (m.PrintFontChosen == 1) QuickRep1->SetFont(*printFont);
+    if (document.Document.PrintFontChosen) QuickRep1->SetFont(*printFont);
     for (int number : kFaceNameLabels) QRLabel(number).SetFontName(printFont->family());
   }
   // Empties the due-date and tax-date rows, captions included.
@@ -64,7 +64,7 @@ void TForm6::FillReceipt(const CashReceiptTotals& totals, const CashReceiptTexts
       {38, AmountText(totals.VatAmount)},
       {41, AmountText(totals.TotalWithVat)},
       // The rate the document carries, not always 19 %; empty when mixed.
-      {37, ToQString(ReceiptVatRateText(InvoiceItems))},
+      {37, ToQString(ReceiptVatRateText(document.Document.Items))},
       {39, texts.Purpose},
       {21, texts.PaymentDate},
       {40, texts.IssuedBy},

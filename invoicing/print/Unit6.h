@@ -2,14 +2,15 @@
 // placed on the page outside the bands (Unit6Layout.cpp); never shown as a
 // window, only its report QuickRep1 through the preview.
 //
-// FillReceipt fills it from the main window's CurrentInvoice and what the
-// receipt dialog hands it: the editor's totals and the dialog's texts.
+// FillReceipt fills it from what the receipt dialog hands it: the document
+// and totals of the editor's recalculation and the dialog's texts.
 // Captions and fonts stay until the next fill. Form6 is created at start-up
 // and lives for the whole run. GUI thread only.
 #pragma once
 
 #include "Currency.h"
 #include "FormBase.h"
+#include "print/PrintedDocument.h"
 
 #include <QString>
 
@@ -22,6 +23,12 @@ struct CashReceiptTotals {
   Currency TotalWithoutVat;
   Currency VatAmount;
   Currency TotalWithVat;
+};
+
+// What one recalculation of the document open in the editor gives a receipt.
+struct CashReceiptDocument {
+  PrintedDocument Document;
+  CashReceiptTotals Totals;
 };
 
 // The three texts the receipt dialog asks for.
@@ -43,7 +50,7 @@ class TForm6 : public TFormBase {
   // QRLabel<number>.
   TQRLabel& QRLabel(int number) const;
 
-  void FillReceipt(const CashReceiptTotals& totals, const CashReceiptTexts& texts);
+  void FillReceipt(const CashReceiptDocument& document, const CashReceiptTexts& texts);
 
  protected:
   void FormPaint(QPainter& canvas) override;

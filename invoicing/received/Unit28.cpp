@@ -12,7 +12,7 @@
 #include "addressbook/Unit5.h"
 #include "addressbook/VyberOdberatel.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit7.h"
 
 #include <QComboBox>
@@ -170,7 +170,7 @@ void TPrijNovejFakt::SaveInvoice() {
   received::ReceivedInvoice values;
   values[kKindField] = ToCp1250(ComboBox1->currentText());
   for (const ValueEdit& value : kValueEdits) values[value.field] = ToCp1250((this->*value.edit)->Text());
-  received::SaveReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), edited, values);
+  received::SaveReceivedInvoice(Shared().DataFilePath(datafiles::kPrijateFakt), edited, values);
 
   ShowMessage(QStringLiteral("Faktúra (predfaktúra) bola zaevidovaná..."));
   ClearEdits();

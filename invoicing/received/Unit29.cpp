@@ -12,9 +12,9 @@
 #include "ValueLabel.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "received/Unit28.h"
 #include "reports/Unit35.h"
+#include "shared/SharedRecord.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -114,7 +114,7 @@ void TVsetkyPrijate::ClearGrid() { ClearRowsFrom(*StringGrid1, 1); }
 void TVsetkyPrijate::LoadSections() {
   if (!SectionNames) SectionNames = std::make_unique<TStringList>();
   SectionNames->Clear();
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   file.ReadSections(*SectionNames);
 }
 
@@ -123,7 +123,7 @@ void TVsetkyPrijate::FillGrid() {
   Label4->clear();
   received::ReceivedListRows list;
   {
-    TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+    TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
     list = received::ListReceivedInvoices(file, SectionNames ? *SectionNames : TStringList());
   }
   SectionNames.reset();
@@ -153,7 +153,7 @@ void TVsetkyPrijate::LoadSelected() {
   ListSelectedReceived.Section.clear();
   if (ListBox1.Count() == 0 || StringGrid1->Cells(kPoradCisloColumn, row).isEmpty()) return;
   if (row < 1 || row > ListBox1.Count()) return;
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   ListSelectedReceived = received::ReadReceivedInvoice(file, ListBox1[row - 1]);
 }
 
@@ -194,7 +194,7 @@ void TVsetkyPrijate::Button1Click() {
 void TVsetkyPrijate::DeleteSelected() {
   // Choosing a row for editing forgets the section: "Áno" then erases nothing.
   if (ReceivedDeleteSection.empty()) return;
-  received::DeleteReceivedInvoice(Shared()->DataFilePath(datafiles::kPrijateFakt), ReceivedDeleteSection);
+  received::DeleteReceivedInvoice(Shared().DataFilePath(datafiles::kPrijateFakt), ReceivedDeleteSection);
 }
 
 void TVsetkyPrijate::SpeedButton2Click() {

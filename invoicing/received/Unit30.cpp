@@ -5,8 +5,8 @@
 #include "ShowOnDemand.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "received/Unit31.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>

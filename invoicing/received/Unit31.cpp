@@ -10,8 +10,8 @@
 #include "StringGrid.h"
 #include "WindowFont.h"
 #include "lists/ListWindowParts.h"
-#include "main/SharedRecord.h"
 #include "received/Unit28.h"
+#include "shared/SharedRecord.h"
 
 #include <QPushButton>
 
@@ -60,14 +60,14 @@ void TVyhPrijFakt::ClearGrid() {
 void TVyhPrijFakt::LoadSections() {
   if (!SectionNames) SectionNames = std::make_unique<TStringList>();
   SectionNames->Clear();
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   file.ReadSections(*SectionNames);
 }
 
 void TVyhPrijFakt::FillGrid() {
   received::ReceivedSearchRows hits;
   {
-    TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+    TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
     hits = received::SearchReceivedInvoices(file, SectionNames ? *SectionNames : TStringList(),
                                             ToCp1250(SearchText));
   }
@@ -91,7 +91,7 @@ void TVyhPrijFakt::ReloadList() {
 bool TVyhPrijFakt::LoadSelected() {
   const int row = StringGrid1->Row();
   if (ListBox1.Count() == 0 || row < 1 || row > ListBox1.Count()) return false;
-  TCachedIniFile file(Shared()->DataFilePath(datafiles::kPrijateFakt));
+  TCachedIniFile file(Shared().DataFilePath(datafiles::kPrijateFakt));
   FoundReceived = received::ReadReceivedInvoice(file, ListBox1[row - 1]);
   return true;
 }

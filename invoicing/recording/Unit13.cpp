@@ -9,8 +9,8 @@
 #include "ValueLabel.h"
 #include "WindowFont.h"
 #include "lists/IssuedDocumentsList.h"
-#include "main/SharedRecord.h"
 #include "recording/Unit11.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -65,8 +65,10 @@ QString TForm13::OverwriteWarningText() {
   return QStringLiteral("Upozornenie:Pri zaevidovaní budú údaje\nna faktúre (predfaktúre) prepísané!");
 }
 
+void TForm13::FormShow() { Label5->setText(DuplicateNumberFound ? OverwriteWarningText() : QString()); }
+
 void TForm13::Evidencia() {
-  Label2->setText(Shared()->InvoiceNumber);
+  Label2->setText(Shared().InvoiceNumber);
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(DocumentTotals.TotalWithVat)) +
                   QStringLiteral(" Sk s DPH ]"));
   WarnWhenOtherKindIsReplaced();
@@ -75,11 +77,11 @@ void TForm13::Evidencia() {
 void TForm13::WarnWhenOtherKindIsReplaced() {
   if (!Label5->text().isEmpty()) return;
   try {
-    TCachedIniFile issued(Shared()->DataFilePath(datafiles::kVydaneFakt));
-    const std::string number = ToCp1250(Shared()->InvoiceNumber);
+    TCachedIniFile issued(Shared().DataFilePath(datafiles::kVydaneFakt));
+    const std::string number = ToCp1250(Shared().InvoiceNumber);
     if (!issued.SectionExists(number)) return;
     const std::string storedKind = issued.ReadString(number, datafiles::issued::kOdberatelDruhFaktury, "");
-    if (storedKind != ToCp1250(Shared()->OdberatelDruhFaktury)) Label5->setText(OverwriteWarningText());
+    if (storedKind != ToCp1250(Shared().OdberatelDruhFaktury)) Label5->setText(OverwriteWarningText());
   } catch (const std::exception&) {
     // An unreadable file is reported by the recording itself.
   }
@@ -87,9 +89,9 @@ void TForm13::WarnWhenOtherKindIsReplaced() {
 
 IssuedInvoiceDocument TForm13::CurrentDocument() const {
   IssuedInvoiceDocument document;
-  document.Number = ToCp1250(Shared()->InvoiceNumber);
+  document.Number = ToCp1250(Shared().InvoiceNumber);
   document.Header = datafiles::issued::ConvertHeader<std::string>(
-      Shared()->CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
+      Shared().CurrentInvoice(), [](const QString& text) { return ToCp1250(text); });
   document.Items = InvoiceItems;
   document.TotalWithVat = DocumentTotals.TotalWithVat;
   document.TotalWithoutVat = DocumentTotals.TotalWithoutVat;
@@ -99,8 +101,8 @@ IssuedInvoiceDocument TForm13::CurrentDocument() const {
 }
 
 void TForm13::RecordInvoice() {
-  RecordIssuedInvoice(CurrentDocument(), Shared()->DataFilePath(datafiles::kVydaneFakt),
-                      Shared()->DataFilePath(datafiles::kNastavSys));
+  RecordIssuedInvoice(CurrentDocument(), Shared().DataFilePath(datafiles::kVydaneFakt),
+                      Shared().DataFilePath(datafiles::kNastavSys));
   // The list of all issued documents is shown anew at its next opening.
   if (TFormBase* list = IssuedDocumentsList()) list->Close();
 }

@@ -5,10 +5,11 @@
 // notice TForm11; "Zrušiť evidenciu" leaves without writing.
 //
 // Shown modally by the editor, which hands it the document's totals
-// (DocumentTotals) before each showing; created at start-up and lives for
-// the whole run. Label5 carries the overwrite warning from the editor's
-// duplicate check; both buttons and the notice's "Ok" clear it. GUI thread
-// only.
+// (DocumentTotals) and the result of its duplicate check
+// (DuplicateNumberFound) before each showing; created at start-up and lives
+// for the whole run. Label5 shows the overwrite warning from the showing on
+// when the check found the number; both buttons and the notice's "Ok" clear
+// it. GUI thread only.
 #pragma once
 
 #include "Currency.h"
@@ -52,6 +53,9 @@ class TForm13 : public TFormBase {
   // The open document's totals, set by the editor before it shows this
   // window.
   RecordedTotals DocumentTotals;
+  // Set by the editor before it shows this window: a recorded document has
+  // the open document's number and kind.
+  bool DuplicateNumberFound = false;
 
   // Runs at every activation: number and total of the open document.
   void Evidencia();
@@ -66,6 +70,7 @@ class TForm13 : public TFormBase {
   IssuedInvoiceDocument CurrentDocument() const;
 
  protected:
+  void FormShow() override;
   void FormActivate() override { Evidencia(); }
   void FormPaint(QPainter& canvas) override;
 

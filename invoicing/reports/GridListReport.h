@@ -1,16 +1,25 @@
-// What the two printed lists that copy a list window's grid share: the
-// layout (column captions in the page header, one 9 pt label per printed
-// column in the detail band, an empty page footer) and the data event that
-// copies one grid row into the detail labels per call.
+// A printed list that copies a list window's grid: the column captions in the
+// page header, one 9 pt label per printed column in the detail band, an empty
+// page footer, and one detail band per grid row from row 1, blank rows
+// included. Never shown as a window; the list's "Tlačiť" fills it from its
+// grid (FillFromGrid) and previews its report QuickRep1.
 //
-// TForm34 (issued documents) and TForm35 (received invoices) each hold a
-// table of their columns and call these; the report and its labels belong to
-// the form. GUI thread only.
+// TForm34 (issued documents) and TForm35 (received invoices) are this report
+// over their own column tables. FillFromGrid copies the printed columns of
+// every row, so the report keeps no reference to the grid; each generation
+// prints that copy in the print font's face. The report and its labels
+// belong to the form. GUI thread only.
 #pragma once
 
+#include "FormBase.h"
+
+#include <QString>
+
 #include <span>
+#include <vector>
 
 class TQRBand;
+class TQRLabel;
 class TQuickRep;
 class TStringGrid;
 
@@ -23,19 +32,35 @@ struct GridReportColumn {
   int gridColumn;
 };
 
-struct GridReportBands {
-  TQRBand* PageHeader;
-  TQRBand* Detail;
-  TQRBand* PageFooter;
+class TGridListReport : public TFormBase {
+  Q_OBJECT
+
+ public:
+  // columns is a table with static storage: the report reads it at every
+  // data event.
+  TGridListReport(QWidget* owner, const QString& name, std::span<const GridReportColumn> columns);
+
+  TQuickRep* QuickRep1;
+  TQRBand* PageHeaderBand1;
+  TQRBand* DetailBand1;
+  TQRBand* PageFooterBand1;
+  // The grid row the next data event prints.
+  int RowCounter = 1;
+
+  TQRLabel& QRLabel(int number) const;
+
+  // Copies the printed columns of the grid's rows below its header; the
+  // report prints them until the next fill. No fill yet: no data.
+  void FillFromGrid(const TStringGrid& grid);
+
+  void QuickRep1BeforePrint();
+  void QuickRep1NeedData(bool& moreData);
+
+ protected:
+  void FormPaint(QPainter& canvas) override;
+
+ private:
+  std::span<const GridReportColumn> columns_;
+  // rows_[r - 1][i]: grid row r, cell of columns_[i].
+  std::vector<std::vector<QString>> rows_;
 };
-
-// A4, margins 10 mm, Arial 10 pt; page header 10.6 mm with the captions at
-// y 6.3, detail 7.1 mm with the labels at y 2.1, page footer 8.5 mm.
-GridReportBands BuildGridReportLayout(TQuickRep& report, std::span<const GridReportColumn> columns);
-
-// One data event: gives the report font and the detail labels the print
-// font's face name, then, while rowCounter is below the grid's row count,
-// copies that row into the labels and sets the progress; rowCounter grows by
-// one at every call. No grid: no data.
-void GridReportNeedData(TQuickRep& report, const TStringGrid* grid, std::span<const GridReportColumn> columns,
-                        int& rowCounter, bool& moreData);

@@ -1,10 +1,5 @@
 #include "reports/Unit34.h"
 
-#include "QuickReport.h"
-#include "ReportLayout.h"
-#include "main/SharedRecord.h"
-#include "reports/GridListReport.h"
-
 TForm34* Form34 = nullptr;
 
 namespace {
@@ -21,26 +16,4 @@ const GridReportColumn kColumns[] = {
 
 }  // namespace
 
-TForm34::TForm34(QWidget* owner) : TFormBase(owner) {
-  setObjectName(QStringLiteral("Form34"));
-  SetCaption(QStringLiteral(""));
-  SetClientSize(600, 400);
-  QuickRep1 = new TQuickRep(this);
-  const GridReportBands bands = BuildGridReportLayout(*QuickRep1, kColumns);
-  PageHeaderBand1 = bands.PageHeader;
-  DetailBand1 = bands.Detail;
-  PageFooterBand1 = bands.PageFooter;
-  QuickRep1->BeforePrint = [this] { QuickRep1BeforePrint(); };
-  QuickRep1->OnNeedData = [this](bool& moreData) { QuickRep1NeedData(moreData); };
-}
-
-TQRLabel& TForm34::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
-
-// Row 0 of the grid is its header.
-void TForm34::QuickRep1BeforePrint() { RowCounter = 1; }
-
-void TForm34::QuickRep1NeedData(bool& moreData) {
-  GridReportNeedData(*QuickRep1, grid_, kColumns, RowCounter, moreData);
-}
-
-void TForm34::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }
+TForm34::TForm34(QWidget* owner) : TGridListReport(owner, QStringLiteral("Form34"), kColumns) {}

@@ -6,7 +6,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "StringList.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm36* Form36 = nullptr;
 
@@ -68,8 +68,7 @@ TQRLabel& TForm36::QRLabel(int number) const { return ReportLabel(*QuickRep1, nu
 void TForm36::LoadAddressSections() {
   if (!CompanyNames) CompanyNames = std::make_unique<TStringList>();
   CompanyNames->Clear();
-  if (!Shared()) return;
-  TIniFile(Shared()->DataFilePath(datafiles::kAdresar)).ReadSections(*CompanyNames);
+  TIniFile(Shared().DataFilePath(datafiles::kAdresar)).ReadSections(*CompanyNames);
 }
 
 void TForm36::QuickRep1BeforePrint() {
@@ -79,10 +78,9 @@ void TForm36::QuickRep1BeforePrint() {
 
 void TForm36::QuickRep1NeedData(bool& moreData) {
   if (!addressBook_)
-    addressBook_ = std::make_unique<TIniFileSnapshot>(Shared() ? Shared()->DataFilePath(datafiles::kAdresar)
-                                                               : std::string());
-  if (Shared() && Shared()->PrintFont) {
-    const QString face = Shared()->PrintFont->family();
+    addressBook_ = std::make_unique<TIniFileSnapshot>(Shared().DataFilePath(datafiles::kAdresar));
+  if (const QFont* printFont = Shared().PrintFont) {
+    const QString face = printFont->family();
     QuickRep1->SetFontName(face);
     for (const CompanyLabel& label : kCompanyLabels) QRLabel(label.number).SetFontName(face);
   }

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -105,34 +105,21 @@ TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
   CenterOnScreen();
 }
 
-TNastavFakt::Choice TNastavFakt::CurrentChoice() const {
-  Choice choice;
-  choice.numbering = CheckBox1->isChecked();
-  choice.kind = RadioButton1->isChecked()   ? 1
-                : RadioButton2->isChecked() ? 2
-                : RadioButton3->isChecked() ? 3
-                                            : 0;
-  return choice;
-}
-
-void TNastavFakt::PutBack(const Choice& choice) {
-  CheckBox1->setChecked(choice.numbering);
-  QRadioButton* kinds[] = {RadioButton1, RadioButton2, RadioButton3};
-  if (choice.kind > 0) {
-    kinds[choice.kind - 1]->setChecked(true);
-    return;
-  }
-  // None selected: an exclusive group cannot be emptied while exclusive.
-  for (QRadioButton* kind : kinds) {
-    kind->setAutoExclusive(false);
-    kind->setChecked(false);
-    kind->setAutoExclusive(true);
-  }
+void TNastavFakt::ShowSharedChoice() {
+  CheckBox1->setChecked(Shared().Cislovanie == QLatin1String(ns::kNumberingOn));
+  // No kind, an unknown one and "N" preselect the pro-forma.
+  const QString& kind = Shared().FirstBox;
+  QRadioButton* chosen = RadioButton3;
+  if (kind.isEmpty() || kind == QLatin1String("N") || kind == QLatin1String(datafiles::kind::kProForma))
+    chosen = RadioButton1;
+  else if (kind == QLatin1String(datafiles::kind::kInvoice))
+    chosen = RadioButton2;
+  chosen->setChecked(true);
 }
 
 void TNastavFakt::RefillTexts() {
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    (this->*kTextEdits[i])->SetText(Shared()->*kTextFields[i].value);
+    (this->*kTextEdits[i])->SetText(Shared().*kTextFields[i].value);
 }
 
 void TNastavFakt::SetEditingEnabled(bool enabled) {
@@ -143,18 +130,18 @@ void TNastavFakt::SetEditingEnabled(bool enabled) {
 
 void TNastavFakt::FormShow() {
   Panel1->hide();
-  kept_ = CurrentChoice();
+  ShowSharedChoice();
   RefillTexts();
   const bool numbering = CheckBox1->isChecked();
-  TIniFile(Shared()->DataFilePath(datafiles::kNastavSys))
+  TIniFile(Shared().DataFilePath(datafiles::kNastavSys))
       .WriteString(ns::kCislovanie, ns::kCislo, numbering ? ns::kNumberingOn : ns::kNumberingOff);
-  Shared()->Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
+  Shared().Cislovanie = numbering ? QString::fromLatin1(ns::kNumberingOn) : QString();
 }
 
 void TNastavFakt::ApplySettings() {
   SetEditingEnabled(false);
   try {
-    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared().DataFilePath(datafiles::kNastavSys));
     for (size_t i = 0; i < kTextFields.size(); ++i)
       ini.WriteString(kTextFields[i].section, kTextFields[i].key, ToCp1250((this->*kTextEdits[i])->Text()));
     ini.WriteString(ns::kCislovanie, ns::kCislo,
@@ -165,7 +152,7 @@ void TNastavFakt::ApplySettings() {
                                                    : nullptr;
     if (kind) {
       ini.WriteString(ns::kFirst, ns::kFirstBox, kind);
-      Shared()->FirstBox = QString::fromLatin1(kind);
+      Shared().FirstBox = QString::fromLatin1(kind);
     }
   } catch (const std::exception& error) {
     // The window has no title-bar buttons: leaving its controls disabled
@@ -175,8 +162,8 @@ void TNastavFakt::ApplySettings() {
     return;
   }
   for (size_t i = 0; i < kTextFields.size(); ++i)
-    Shared()->*kTextFields[i].value = (this->*kTextEdits[i])->Text();
-  kept_ = CurrentChoice();
+    Shared().*kTextFields[i].value = (this->*kTextEdits[i])->Text();
+  Shared().Cislovanie = CheckBox1->isChecked() ? QString::fromLatin1(ns::kNumberingOn) : QString();
   Panel1->show();
   Panel1->raise();
 }
@@ -195,5 +182,5 @@ void TNastavFakt::FormPaint(QPainter& canvas) {
 void TNastavFakt::FormClose() {
   Panel1->hide();
   SetEditingEnabled(true);
-  PutBack(kept_);
+  ShowSharedChoice();
 }

@@ -4,10 +4,11 @@
 // fields, then shows the accepted panel until "Zatvoriť". Showing the window
 // writes the numbering switch as the check box holds it.
 //
-// The edits are refilled from the main window when the window is shown and
-// whenever it becomes active again. Closing without "Nastav " puts the check
-// box and radio buttons back as they were when the window opened (or was
-// last applied), so no cancelled change is written at the next showing.
+// The edits are refilled from the shared record when the window is shown and
+// whenever it becomes active again; the check box and radio buttons show the
+// record's numbering switch (Cislovanie) and preselected kind (FirstBox) at
+// each showing and again at closing, so a change closed without "Nastav " is
+// not written at the next showing.
 // Created at start-up, shown modally, lives for the whole run. GUI thread.
 #pragma once
 
@@ -52,17 +53,11 @@ class TNastavFakt : public TFormBase {
   void FormClose() override;
 
  private:
-  // The numbering and kind choice as last opened or applied.
-  struct Choice {
-    bool numbering = false;
-    int kind = 0;  // 1..3, 0 for none selected
-  };
-  Choice CurrentChoice() const;
-  void PutBack(const Choice& choice);
+  // The check box and radio buttons as the shared record's numbering switch
+  // and preselected kind say.
+  void ShowSharedChoice();
   void RefillTexts();
   void SetEditingEnabled(bool enabled);
-
-  Choice kept_;
 };
 
 // Created at start-up, lives until the program ends.

@@ -8,7 +8,7 @@
 #include "QtText.h"
 #include "SettingsFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -61,18 +61,18 @@ TSadzbyDPH::TSadzbyDPH(QWidget* owner) : TFormBase(owner) {
 
 void TSadzbyDPH::ShowRates() {
   for (size_t i = 0; i < kRateFields.size(); ++i)
-    if (!(Shared()->*kRateFields[i].value).isEmpty())
-      (this->*kRates[i].edit)->SetText(Shared()->*kRateFields[i].value);
+    if (!(Shared().*kRateFields[i].value).isEmpty())
+      (this->*kRates[i].edit)->SetText(Shared().*kRateFields[i].value);
 }
 
 void TSadzbyDPH::SaveRates() {
   {
-    TIniFile ini(Shared()->DataFilePath(datafiles::kNastavSys));
+    TIniFile ini(Shared().DataFilePath(datafiles::kNastavSys));
     for (size_t i = 0; i < kRateFields.size(); ++i)
       ini.WriteString(kRateFields[i].section, kRateFields[i].key, ToCp1250((this->*kRates[i].edit)->Text()));
   }
   for (size_t i = 0; i < kRateFields.size(); ++i)
-    Shared()->*kRateFields[i].value = (this->*kRates[i].edit)->Text();
+    Shared().*kRateFields[i].value = (this->*kRates[i].edit)->Text();
 }
 
 void TSadzbyDPH::Button1Click() {

@@ -7,7 +7,7 @@
 #include "QtText.h"
 #include "ValueLabel.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -76,7 +76,7 @@ void TForm37::FormShow() {
   Label3->setText(
       QStringLiteral("Pokiaľ sú problémy s tlačou (netlačí sa slovenská\n"
                      "abeceda), tu môžete zmeniť font písma pre tlač."));
-  const QString face = Shared()->PrintFont ? Shared()->PrintFont->family() : FontDialog1->Font.family();
+  const QString face = Shared().PrintFont ? Shared().PrintFont->family() : FontDialog1->Font.family();
   Label2->setText(face == FontDialog1->objectName() ? QStringLiteral("Default nastavnie") : face);
   CentreLabel2();
   Label2->show();
@@ -84,13 +84,13 @@ void TForm37::FormShow() {
 
 void TForm37::PickPrintFont() {
   if (!FontDialog1->Execute(this)) return;
-  Shared()->PrintFont = &FontDialog1->Font;
+  Shared().PrintFont = &FontDialog1->Font;
   const QString face = FontDialog1->Font.family();
   Label2->hide();
   Label2->setText(face);
-  Shared()->PrintFontChosen = 1;
+  Shared().PrintFontChosen = 1;
   CentreLabel2();
   Label2->show();
-  TIniFile(Shared()->DataFilePath(datafiles::kNastav))
+  TIniFile(Shared().DataFilePath(datafiles::kNastav))
       .WriteString(datafiles::nastav::kTlac, datafiles::nastav::kFont, ToCp1250(face));
 }

@@ -9,7 +9,7 @@
 #include "QtText.h"
 #include "TraderProfileFields.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -80,19 +80,19 @@ TForm4::TForm4(QWidget* owner) : TFormBase(owner) {
 
 void TForm4::ShowProfile() {
   for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
-    (this->*kRows[i].edit)->SetText(Shared()->CurrentInvoice().*ns::kProfileFields<QString>[i].value);
+    (this->*kRows[i].edit)->SetText(Shared().CurrentInvoice().*ns::kProfileFields<QString>[i].value);
 }
 
 void TForm4::SaveProfile() {
   {
-    TIniFile ini(Shared()->DataFilePath(datafiles::kNastav));
+    TIniFile ini(Shared().DataFilePath(datafiles::kNastav));
     // A failed write throws here: the keys before it stay written, the
     // fields keep their values and no confirmation follows.
     for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
       ini.WriteString(ns::kS1, ns::kProfileFields<QString>[i].key, ToCp1250((this->*kRows[i].edit)->Text()));
   }
   for (size_t i = 0; i < ns::kProfileFieldCount; ++i)
-    Shared()->CurrentInvoice().*ns::kProfileFields<QString>[i].value = (this->*kRows[i].edit)->Text();
+    Shared().CurrentInvoice().*ns::kProfileFields<QString>[i].value = (this->*kRows[i].edit)->Text();
   ShowMessage(QStringLiteral("Nastavenie pre [") + Edit1->Text() + QStringLiteral("] bolo zapísané!"));
 }
 

@@ -2,7 +2,7 @@
 
 #include "CalcEdit.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 TForm12* Form12 = nullptr;
 

@@ -3,7 +3,7 @@
 #include "Application.h"
 #include "Controls.h"
 #include "WindowFont.h"
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 #include "small/SmallTexts.h"
 
 #include <QPlainTextEdit>

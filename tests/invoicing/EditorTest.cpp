@@ -16,6 +16,7 @@
 #include "bank/Unit22.h"
 #include "editor/ItemGrid.h"
 #include "editor/Unit3.h"
+#include "lists/Unit16.h"
 #include "main/Unit1.h"
 #include "print/Unit18.h"
 #include "recording/Unit13.h"
@@ -388,6 +389,8 @@ TEST_F(EditorTest, NumberAlreadyRecordedWithTheSameKindIsAnnouncedIgnoringCase) 
       {"b7", 0, "Upozornenie: Predfaktúra s číslom B7 už je v evidencii"},
       {"C1", 1, nullptr},
   };
+  // The check reads the recorded numbers itself, not through the short list.
+  const WithoutWindow<TForm16> noShortList(Form16);
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.number) + " " + std::to_string(c.kind));
     OpenEditor([&](TForm3& f) {

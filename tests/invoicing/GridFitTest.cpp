@@ -1,11 +1,10 @@
 // Every date and amount a grid shows fits its cell whole: each grid of each
-// window gets the widest values its columns were laid out for, and each is
-// measured in the grid's font against the cell's width less its 2-pixel text
-// indent. The windows' columns were sized for a Windows font of 6-pixel
-// digits and 3-pixel commas and points, with the text 2 pixels inside the
-// cell; the widest amount of a column is the longest one of "8"s and ",88"
-// that font fitted. With TARVISK_GRID_SHOTS set to a folder, each window is
-// also shown with these values and saved there as a PNG to look at.
+// window gets the widest values its columns were laid out for, and each cell
+// is painted by the grid itself into a picture, where the text's pixels must
+// lie inside the cell and span the whole text, not a cut one. The windows' columns were sized for a Windows
+// font of 6-pixel digits and 3-pixel commas and points, with the text 2 pixels inside the cell; the widest
+// amount of a column is the longest one of "8"s and ",88" that font fitted. With TARVISK_GRID_SHOTS set to a
+// folder, each window is also shown with these values and saved there as a PNG to look at.
 #include "AppWindowsFixture.h"
 #include "ShownText.h"
 #include "StringGrid.h"
@@ -27,6 +26,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -78,6 +78,33 @@ void FillWidest(TStringGrid& grid, const char* kinds) {
       grid.SetCells(col, row, WidestValue(kinds[col], grid.ColWidth(col)));
 }
 
+// The pixel columns a cell's text takes as the grid paints it: the cell
+// grabbed with its text against the same cell grabbed empty; -1 when the two
+// do not differ.
+struct PaintedText {
+  int left = -1;
+  int right = -1;
+  int Width() const { return left < 0 ? 0 : right - left + 1; }
+};
+
+PaintedText PaintedTextOf(TStringGrid& grid, int col, int row) {
+  const QRect cell = grid.visualRect(grid.model()->index(row - 1, col));
+  const QString text = grid.Cells(col, row);
+  const QImage withText = grid.viewport()->grab(cell).toImage();
+  grid.SetCells(col, row, QString());
+  const QImage empty = grid.viewport()->grab(cell).toImage();
+  grid.SetCells(col, row, text);
+  PaintedText painted;
+  for (int x = 0; x < withText.width(); ++x)
+    for (int y = 0; y < withText.height(); ++y)
+      if (withText.pixel(x, y) != empty.pixel(x, y)) {
+        if (painted.left < 0) painted.left = x;
+        painted.right = x;
+        break;
+      }
+  return painted;
+}
+
 class GridFitTest : public AppWindowsFixture {
  protected:
   void TearDown() override {
@@ -123,11 +150,17 @@ TEST_F(GridFitTest, EveryDateAndAmountFitsItsCellWhole) {
     const QFontMetrics metrics(grid.font());
     for (int col = 0; col < grid.ColCount(); ++col) {
       if (c.kinds[col] == '-') continue;
+      SCOPED_TRACE(std::string(c.window) + " column " + std::to_string(col) + " in " +
+                   std::to_string(grid.ColWidth(col)));
       const QString text = grid.Cells(col, 1);
-      const int room = grid.visualRect(grid.model()->index(0, col)).width() - kOriginalIndent;
-      EXPECT_LE(metrics.horizontalAdvance(text), room)
-          << c.window << " column " << col << " \"" << text.toStdString() << "\" in " << grid.ColWidth(col);
-      EXPECT_EQ(grid.ShownCellText(col, 1), text) << c.window << " column " << col;
+      const int cellWidth = grid.visualRect(grid.model()->index(0, col)).width();
+      const PaintedText painted = PaintedTextOf(grid, col, 1);
+      // Starts at the indent, ends inside the cell, and is as wide as the
+      // whole text's glyphs: a cut text ("88…") would be narrower.
+      EXPECT_GE(painted.left, kOriginalIndent) << text.toStdString();
+      EXPECT_LT(painted.right, cellWidth) << text.toStdString();
+      EXPECT_GE(painted.Width(), metrics.tightBoundingRect(text).width() - 1) << text.toStdString();
+      EXPECT_EQ(grid.ShownCellText(col, 1), text);
     }
   }
 }

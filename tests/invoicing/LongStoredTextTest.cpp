@@ -20,10 +20,8 @@
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
 #include "bank/Unit21.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "editor/Unit3.h"
 #include "lists/IssuedInvoiceLoader.h"
-#include "main/SharedRecord.h"
 #include "main/Unit1.h"
 #include "received/Unit28.h"
 #include "received/Unit29.h"
@@ -31,6 +29,8 @@
 #include "settings/NastavFakt.h"
 #include "settings/SadzbyDPH.h"
 #include "settings/Unit4.h"
+#include "shared/IssuedInvoiceHandOver.h"
+#include "shared/SharedRecord.h"
 
 #include <QImage>
 #include <QPushButton>

@@ -1,7 +1,8 @@
 // The tables of the trader profile, the invoice and VAT rate texts and the
-// bank accounts, each driven the way the windows drive it: a record written
-// through its table reads back the same through it, and the file holds the
-// keys in the order the program has always written them.
+// bank accounts, each driven the way the windows drive it: a record filled in
+// by hand, member by member, is written through its table as bytes written
+// out by hand, and those bytes read back through it give each member its own
+// value. So a row that names another row's member fails here.
 #include "DataFiles.h"
 #include "IniFile.h"
 #include "IssuedInvoiceFields.h"
@@ -45,31 +46,44 @@ class RecordTablesTest : public ::testing::Test {
   std::filesystem::path dir_;
 };
 
-// Distinct values, so a row reading or writing another row's member shows.
-template <typename Record, typename Table>
-Record Numbered(const Table& table) {
-  Record record;
-  int n = 0;
-  for (const auto& field : table) record.*field.value = "v" + std::to_string(++n) + " \x9A";
-  return record;
+// The trader profile as a person fills it in.
+IssuedInvoiceHeader<std::string> Profile() {
+  IssuedInvoiceHeader<std::string> profile;
+  profile.DodavatelMeno = "Tarvisk s.r.o.";
+  profile.DodavatelUlica = "Hlavn\xE1 1";
+  profile.DodavatelPSC = "811 01";
+  profile.DodavatelMesto = "Bratislava";
+  profile.DodavatelICO = "12345678";
+  profile.DodavatelDIC = "2020123456";
+  profile.DodavatelICDIC = "SK2020123456";
+  return profile;
 }
 
-TEST_F(RecordTablesTest, TraderProfileRoundTripsInItsKeyOrder) {
+const std::string kProfileBytes =
+    "[S1]\r\nObchMeno=Tarvisk s.r.o.\r\nUlica=Hlavn\xE1 1\r\nPSC=811 01\r\nMesto=Bratislava\r\n"
+    "ICO=12345678\r\nDIC=2020123456\r\nICDIC=SK2020123456\r\n";
+
+TEST_F(RecordTablesTest, TraderProfileIsWrittenAndReadMemberByMember) {
   const auto& table = df::nastav::kProfileFields<std::string>;
-  const auto written = Numbered<IssuedInvoiceHeader<std::string>>(table);
+  const IssuedInvoiceHeader<std::string> written = Profile();
   {
     TIniFile ini(Path(df::kNastav));
     for (const auto& field : table) ini.WriteString(df::nastav::kS1, field.key, written.*field.value);
   }
-  EXPECT_EQ(Bytes(df::kNastav),
-            "[S1]\r\nObchMeno=v1 \x9A\r\nUlica=v2 \x9A\r\nPSC=v3 \x9A\r\nMesto=v4 \x9A\r\nICO=v5 \x9A\r\n"
-            "DIC=v6 \x9A\r\nICDIC=v7 \x9A\r\n");
+  EXPECT_EQ(Bytes(df::kNastav), kProfileBytes);
 
   IssuedInvoiceHeader<std::string> read;
   const TIniFile ini(Path(df::kNastav));
   for (const auto& field : table)
     read.*field.value = ini.ReadString(df::nastav::kS1, field.key, *field.defaultValue);
-  EXPECT_EQ(read, written);
+  EXPECT_EQ(read.DodavatelMeno, "Tarvisk s.r.o.");
+  EXPECT_EQ(read.DodavatelUlica, "Hlavn\xE1 1");
+  EXPECT_EQ(read.DodavatelPSC, "811 01");
+  EXPECT_EQ(read.DodavatelMesto, "Bratislava");
+  EXPECT_EQ(read.DodavatelICO, "12345678");
+  EXPECT_EQ(read.DodavatelDIC, "2020123456");
+  EXPECT_EQ(read.DodavatelICDIC, "SK2020123456");
+  EXPECT_EQ(read, written) << "no member beyond the seven is filled";
 }
 
 TEST_F(RecordTablesTest, MissingProfileKeysReadAsTheirDefaults) {
@@ -121,23 +135,38 @@ TEST_F(RecordTablesTest, InvoiceTextsAndVatRatesRoundTripInTheirSections) {
   EXPECT_EQ(defaults.DPH1, "");
 }
 
-TEST_F(RecordTablesTest, AccountsWrittenUnderUcetReadBackUnderUcetInTheirOrder) {
+TEST_F(RecordTablesTest, AccountsWrittenUnderUcetReadBackUnderUcetMemberByMember) {
   const auto& table = df::ucty::kAccountFields<Settings>;
-  const auto written = Numbered<Settings>(table);
+  Settings written;
+  written.banka1 =
+      "V\xDA"
+      "B";
+  written.ucet1 = "11/0200";
+  written.banka2 = "SLSP";
+  written.ucet2 = "22/0900";
+  written.banka3 = "Tatra";
+  written.ucet3 = "33/1100";
   {
     TIniFile ini(Path(df::kUcty));
     for (const auto& account : table) ini.WriteString(df::ucty::kUcet, account.key, written.*account.value);
   }
-  EXPECT_EQ(
-      Bytes(df::kUcty),
-      "[ucet]\r\nbanka1=v1 \x9A\r\nucet1=v2 \x9A\r\nbanka2=v3 \x9A\r\nucet2=v4 \x9A\r\nbanka3=v5 \x9A\r\n"
-      "ucet3=v6 \x9A\r\n");
+  EXPECT_EQ(Bytes(df::kUcty),
+            "[ucet]\r\nbanka1=V\xDA"
+            "B\r\nucet1=11/0200\r\nbanka2=SLSP\r\nucet2=22/0900\r\nbanka3=Tatra\r\n"
+            "ucet3=33/1100\r\n");
 
   Settings read;
   const TIniFile ini(Path(df::kUcty));
   for (const auto& account : table)
     read.*account.value = ini.ReadString(df::ucty::kUcetRead, account.key, "");
-  EXPECT_EQ(read, written);
+  EXPECT_EQ(read.banka1,
+            "V\xDA"
+            "B");
+  EXPECT_EQ(read.ucet1, "11/0200");
+  EXPECT_EQ(read.banka2, "SLSP");
+  EXPECT_EQ(read.ucet2, "22/0900");
+  EXPECT_EQ(read.banka3, "Tatra");
+  EXPECT_EQ(read.ucet3, "33/1100");
 }
 
 }  // namespace

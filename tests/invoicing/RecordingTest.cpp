@@ -390,6 +390,24 @@ TEST_F(RecordingTest, TheTextsFitTheirLabels) {
   }
 }
 
+// The editor hands over what its duplicate check found; the window shows or
+// clears the warning itself at each showing.
+TEST_F(RecordingTest, TheHandedDuplicateCheckSetsTheWarningAtShowing) {
+  PutIntoWindows(SampleDocument());
+  for (bool found : {true, false}) {
+    SCOPED_TRACE(found);
+    Form13->Label5->setText(QStringLiteral("left from before"));
+    Form13->DuplicateNumberFound = found;
+    QString shown = QStringLiteral("not shown");
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+      shown = Form13->Label5->text();
+      Form13->Button2->click();
+    });
+    Form13->ShowModal();
+    EXPECT_EQ(shown, found ? TForm13::OverwriteWarningText() : QString());
+  }
+}
+
 TEST_F(RecordingTest, ReplacingADocumentOfAnotherKindIsWarnedAboutToo) {
   IssuedInvoiceDocument proForma = SampleDocument();
   proForma.Number = "7";

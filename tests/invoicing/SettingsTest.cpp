@@ -51,6 +51,11 @@ class SettingsTest : public AppWindowsFixture {
   }
 };
 
+// A failed comparison of texts names them, as every window test prints them.
+TEST(TextPrintingTest, AFailureShowsTheText) {
+  EXPECT_EQ(::testing::PrintToString(QStringLiteral("Dátum")), "\"Dátum\"");
+}
+
 TEST_F(SettingsTest, ProfileShowsTheSupplierFieldsAndSavesTheSevenKeysInOrder) {
   Form1->DodavatelMeno = QStringLiteral("Typed in the editor");
   Form1->DodavatelICDIC = QStringLiteral("SK2020");
@@ -184,6 +189,30 @@ TEST_F(SettingsTest, AFailedNastavEnablesTheControlsAgain) {
   ASSERT_EQ(DialogService::Instance().Messages().size(), 1);
   EXPECT_TRUE(DialogService::Instance().Messages()[0].startsWith(QStringLiteral("Unable to write to ")));
   EXPECT_NE(Form1->HlavText, QStringLiteral("nové"));
+}
+
+// The check box and radio buttons show the shared record's numbering switch
+// and preselected kind at each showing, whatever the last profile load left.
+TEST_F(SettingsTest, TheChoiceShownIsTheSharedRecords) {
+  const struct {
+    const char* numbering;
+    const char* kind;
+    bool checked;
+    QRadioButton* TNastavFakt::*button;
+  } cases[] = {
+      {"A", "D", true, &TNastavFakt::RadioButton3},
+      {"", "F", false, &TNastavFakt::RadioButton2},
+      {"A", "", true, &TNastavFakt::RadioButton1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.numbering) + "|" + c.kind);
+    Form1->Cislovanie = QString::fromLatin1(c.numbering);
+    Form1->FirstBox = QString::fromLatin1(c.kind);
+    InsideModal(*NastavFakt, [&] {
+      EXPECT_EQ(NastavFakt->CheckBox1->isChecked(), c.checked);
+      EXPECT_TRUE((NastavFakt->*c.button)->isChecked());
+    });
+  }
 }
 
 // Closing without "Nastav " puts the numbering and kind back, so the next

@@ -1,7 +1,7 @@
 // Steps the window tests share: letting queued events run, driving the next
 // modal showing once its window is active, typing as a keyboard does, and
-// readable failure messages for texts. GUI thread only (window tests on
-// gui_test_main).
+// taking a window away for a scope. GUI thread only (window tests on
+// gui_test_main, which also gives them QStringPrinter.h).
 #pragma once
 
 #include "DialogService.h"
@@ -14,11 +14,22 @@
 #include <QWidget>
 
 #include <functional>
-#include <ostream>
 #include <utility>
 
-// Readable failure messages for texts (found by GoogleTest through QString).
-inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+// Takes a window away for the scope (its global pointer null) and puts it
+// back at the end: a step that still works does not go through that window.
+template <typename Form>
+class WithoutWindow {
+ public:
+  explicit WithoutWindow(Form*& global) : global_(global), form_(global) { global = nullptr; }
+  ~WithoutWindow() { global_ = form_; }
+  WithoutWindow(const WithoutWindow&) = delete;
+  WithoutWindow& operator=(const WithoutWindow&) = delete;
+
+ private:
+  Form*& global_;
+  Form* form_;
+};
 
 // Runs what the event queue holds: activations, paints and timers posted by
 // the last step reach their windows before the test looks.

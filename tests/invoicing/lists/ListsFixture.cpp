@@ -5,8 +5,8 @@
 #include "DataFiles.h"
 #include "StringGrid.h"
 #include "StringList.h"
-#include "editor/IssuedInvoiceHandOver.h"
 #include "main/Unit1.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 #include <QCoreApplication>
 

@@ -37,6 +37,7 @@
 #include "settings/SadzbyDPH.h"
 #include "settings/Unit37.h"
 #include "settings/Unit4.h"
+#include "shared/SharedRecord.h"
 #include "small/Unit10.h"
 #include "small/Unit12.h"
 #include "small/Unit15.h"
@@ -64,7 +65,36 @@ int SelectedKind() {
   return 0;
 }
 
+// The numbering switch and the kind the settings window shows when it opens.
+struct ShownChoice {
+  bool numbering = false;
+  int kind = 0;
+};
+ShownChoice ChoiceTheSettingsWindowShows() {
+  ShownChoice shown;
+  WhenShown([&](TFormBase& form) {
+    shown = {NastavFakt->CheckBox1->isChecked(), SelectedKind()};
+    form.Close();
+  });
+  NastavFakt->ShowModal();
+  return shown;
+}
+
 using MainWindowTest = MainWindowFixture;
+
+// The shared record is the main window from start-up to the end; outside
+// that span there is none, and asking for it ends the program at once
+// rather than giving a null to check.
+TEST_F(MainWindowTest, TheSharedRecordIsTheMainWindowForItsWholeLife) {
+  StartWith({});
+  EXPECT_EQ(&Shared(), static_cast<SharedRecord*>(Form1));
+}
+
+TEST(SharedRecordDeathTest, AskingForItWithoutAMainWindowEndsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  ASSERT_EQ(Form1, nullptr);
+  EXPECT_DEATH(Shared(), "no shared record");
+}
 
 TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
   StartWith({});
@@ -80,9 +110,9 @@ TEST_F(MainWindowTest, FirstStartInAnEmptyFolderShowsDefaultsAndWritesNothing) {
   EXPECT_EQ(
       Form1->PatText,
       QString::fromUtf8("Za každý deň omeškania platnosti faktúry Vám budeme účtovať 0,01% z fakt. sumy."));
-  EXPECT_FALSE(NastavFakt->CheckBox1->isChecked());
+  EXPECT_EQ(Form1->Cislovanie, "");
   EXPECT_EQ(Form1->NextInvoiceNumber, "");
-  EXPECT_EQ(SelectedKind(), 1);
+  EXPECT_EQ(Form1->FirstBox, "");
   EXPECT_EQ(Form1->DPH1, "");
   EXPECT_EQ(Form1->banka1, "");
   ASSERT_NE(Form1->PrintFont, nullptr);
@@ -124,14 +154,15 @@ TEST_F(MainWindowTest, NumberingAndPreselectedKindFollowNastavSys) {
   ShowMainWindow();
   for (const Case& c : cases) {
     WriteFile(Folder() + datafiles::kNastavSys, c.file);
-    // Something else selected first, so the load must set it.
+    // Something else selected first, so the showing must set it.
     NastavFakt->RadioButton2->setChecked(c.kind != 2);
     NastavFakt->RadioButton1->setChecked(c.kind == 2);
     NastavFakt->CheckBox1->setChecked(!c.numbering);
     Form1->LoadProfile();
-    EXPECT_EQ(NastavFakt->CheckBox1->isChecked(), c.numbering) << c.what;
     EXPECT_EQ(Form1->NextInvoiceNumber, c.next) << c.what;
-    EXPECT_EQ(SelectedKind(), c.kind) << c.what;
+    const ShownChoice shown = ChoiceTheSettingsWindowShows();
+    EXPECT_EQ(shown.numbering, c.numbering) << c.what;
+    EXPECT_EQ(shown.kind, c.kind) << c.what;
   }
 }
 

@@ -142,6 +142,22 @@ TEST_F(ListReportsTest, DetailLabelsCopyTheGridRowAndTakeThePrintFace) {
   }
 }
 
+// The fill copies the rows: what the grid shows afterwards is not printed
+// until the next fill.
+TEST_F(ListReportsTest, FillFromGridCopiesTheRowsItPrints) {
+  for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
+    SCOPED_TRACE(c->name);
+    FillGrid(*c->grid(), 3, 0);
+    TQuickRep* report = c->report();
+    for (int col = 0; col < 10; ++col) c->grid()->SetCells(col, 3, QStringLiteral("later"));
+    c->grid()->SetRowCount(2);
+    ASSERT_EQ(report->Generate().size(), 1u);
+    for (const auto& [label, column] : c->labelColumns)
+      EXPECT_EQ(report->findChild<TQRLabel*>(QStringLiteral("QRLabel%1").arg(label))->Caption(),
+                QStringLiteral("ž3s%1").arg(column));
+  }
+}
+
 TEST_F(ListReportsTest, PrintButtonsOfTheListsPreviewTheirReports) {
   const struct {
     QToolButton* button;
@@ -366,18 +382,17 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
                                 "1469135,78", "Áno"};
   const struct {
     const char* pdf;
-    TQuickRep* report;
-    TStringGrid* grid;
+    const GridReportCase& list;
     const QStringList& cells;
-  } lists[] = {{"/issued-list.pdf", IssuedList().report(), Form17->StringGrid1, issued},
-               {"/received-list.pdf", ReceivedList().report(), VsetkyPrijate->StringGrid1, received}};
+  } lists[] = {{"/issued-list.pdf", IssuedList(), issued}, {"/received-list.pdf", ReceivedList(), received}};
   for (const auto& l : lists) {
-    l.grid->SetColCount(10);
-    l.grid->SetRowCount(1 + 40 + 9);
+    TStringGrid* grid = l.list.grid();
+    grid->SetColCount(10);
+    grid->SetRowCount(1 + 40 + 9);
     for (int row = 1; row <= 40; ++row)
-      for (int col = 0; col < 10; ++col) l.grid->SetCells(col, row, l.cells[col]);
+      for (int col = 0; col < 10; ++col) grid->SetCells(col, row, l.cells[col]);
     DialogService::Instance().setNextPreviewPdf(folder + l.pdf);
-    l.report->Preview();
+    l.list.report()->Preview();  // filled from the grid as it now stands
     // Full rows at their places: 36 on the first page, the last 4 on the
     // second, evenly spaced from the same top, under the captions repeated.
     SCOPED_TRACE(l.pdf);

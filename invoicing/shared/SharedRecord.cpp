@@ -1,4 +1,4 @@
-#include "main/SharedRecord.h"
+#include "shared/SharedRecord.h"
 
 #include "FormBackground.h"
 
@@ -16,7 +16,10 @@ SharedRecord::~SharedRecord() {
   if (current == this) current = nullptr;
 }
 
-SharedRecord* Shared() { return current; }
+SharedRecord& Shared() {
+  if (!current) qFatal("Shared(): no shared record outside the main window's lifetime");
+  return *current;
+}
 
 std::string SharedRecord::HostPath(const QString& folder, const char* fileName) {
   return QFile::encodeName(folder).toStdString() + fileName;

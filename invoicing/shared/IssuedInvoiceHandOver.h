@@ -26,6 +26,13 @@ struct IssuedInvoiceHandOver : IssuedInvoiceHeader<QString> {
   QString SpoluZaFakt, BezDPH, DPH, Zaokruhlenie;
 };
 
+class QWidget;
+
+// The editor opened for one modal showing over owner, when no editor is
+// open; used after a load that raised a pending flag. The editor defines it
+// (Unit3.cpp), so a list opens the editor without including it.
+void OpenIssuedInvoiceEditor(QWidget* owner);
+
 extern IssuedInvoiceHandOver SelectedIssuedInvoice;
 extern bool IssuedInvoiceEditPending;
 extern IssuedInvoiceHandOver ListSelectedInvoice;

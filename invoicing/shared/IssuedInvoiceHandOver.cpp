@@ -1,4 +1,4 @@
-#include "editor/IssuedInvoiceHandOver.h"
+#include "shared/IssuedInvoiceHandOver.h"
 
 IssuedInvoiceHandOver SelectedIssuedInvoice;
 bool IssuedInvoiceEditPending = false;

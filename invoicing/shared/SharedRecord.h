@@ -8,7 +8,12 @@
 // fields stay reachable as Form1->DodavatelMeno where the main window is
 // known. The other windows reach it through Shared() and include this header
 // instead of the main window's, so no window depends on the main window.
-// The record lives as long as the main window. GUI thread only.
+//
+// Lifetime: the record lives as long as the main window, which start-up
+// creates before every other window and destroys after all of them
+// (Startup.h). So wherever a window runs, Shared() is the record; calling it
+// outside that span is a fault in the program, which ends it. GUI thread
+// only.
 #pragma once
 
 #include "SharedFields.h"
@@ -58,8 +63,8 @@ class SharedRecord : public SharedFields<QString> {
   virtual QWidget* MainWindow() = 0;
 };
 
-// The main window's record; null while there is no main window.
-SharedRecord* Shared();
+// The main window's record (see Lifetime above).
+SharedRecord& Shared();
 
 // Tiles the background picture over (0, 0)-(800, 600) of a window's canvas;
 // the paint handlers of the windows call it.
