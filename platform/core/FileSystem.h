@@ -11,8 +11,9 @@
 // user reads a file of restricted mode through its temporary. The single-file
 // save and ReplaceFilesTogether are one routine (HostFileReplacement.h). A
 // target that is a symbolic link is replaced at the file the link points to
-// (the link stays; a dangling link gets its file). Permissions are kept, and owner and group where
-// the process may set them (root); a file with several hard links is split
+// (the link stays; a dangling link gets its file). Permissions are kept,
+// the owner where the process may give files away (root), and the group
+// where the writer belongs to it; a file with several hard links is split
 // from its other names, which keep the old content. Before a write stages
 // anything in a folder, a set of files a crash cut short there is finished
 // and the temporaries that killed writers left are removed. Errors are
