@@ -184,7 +184,7 @@ void PrepareFolder(const std::string& folder, const std::string& path) {
     named = FinishInterruptedSets(folder);
   } catch (const UnfinishedSet& unfinished) {
     throw EInOutError("Cannot write file " + PathText(path) + ": an interrupted replacement in " +
-                      PathText(folder) + " cannot be finished: " + unfinished.detail +
+                      PathText(folder) + " cannot be finished: " + unfinished.what() +
                       "; the files are left as they are");
   }
   RemoveStaleTemporaries(folder, named);
@@ -236,7 +236,7 @@ void FinishInterruptedReplacements(const std::string& folder) {
     FinishInterruptedSets(folder);
   } catch (const UnfinishedSet& unfinished) {
     throw EInOutError("Cannot finish an interrupted replacement in " + PathText(folder) + ": " +
-                      unfinished.detail + "; the files are left as they are");
+                      unfinished.what() + "; the files are left as they are");
   }
 }
 

@@ -117,16 +117,16 @@ MemberState StateOf(const SetMember& member) {
 }
 
 // Finishes the set of the record whose lock is held.
-void FinishSet(const std::string& folder, const std::string& recordName,
-               const std::vector<SetMember>& members) {
+void FinishSet(const std::string& recordName, const std::vector<SetMember>& members) {
   for (const SetMember& member : members)
     if (StateOf(member) == MemberState::Missing)
-      throw UnfinishedSet(folder, "the record " + recordName + " names the staged file " +
-                                      PathText(member.temporary) + " of " + PathText(member.target) +
-                                      ", which is missing");
+      throw UnfinishedSet("the record " + recordName + " names the staged file " +
+                          PathText(member.temporary) + " of " + PathText(member.target) +
+                          ", which is missing");
   for (const SetMember& member : members) {
     if (::rename(member.temporary.c_str(), member.target.c_str()) == 0) continue;
-    // Another process finishing the same set may have been first.
+    // Renamed before the writer was killed, or by another process that
+    // finished the same set first.
     const int err = errno;
     if (err != ENOENT || StateOf(member) != MemberState::Renamed)
       throw EInOutError(FileErrorText("Cannot write file", member.target, err));
@@ -178,9 +178,6 @@ bool ParseSetRecord(const std::string& folder, const std::string& text, std::vec
   }
   return text.compare(pos, std::string::npos, kEnd) == 0;
 }
-
-UnfinishedSet::UnfinishedSet(const std::string& folder, const std::string& detail)
-    : std::runtime_error(detail), folder(folder), detail(detail) {}
 
 SetRecord::~SetRecord() {
   for (const int fd : locks_) ::close(fd);
@@ -238,7 +235,7 @@ std::set<std::string> FinishInterruptedSets(const std::string& folder) {
     const int fd = ::open(entry.path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0) {
       if (errno == ENOENT) continue;  // finished meanwhile
-      throw UnfinishedSet(folder, "the record " + name + " cannot be read (" + std::strerror(errno) + ")");
+      throw UnfinishedSet("the record " + name + " cannot be read (" + std::strerror(errno) + ")");
     }
     const bool writerGone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
     struct stat held {
@@ -249,9 +246,8 @@ std::set<std::string> FinishInterruptedSets(const std::string& folder) {
                             held.st_ino == current.st_ino;
     const bool whole = stillThere && ReadAll(fd, text) && ParseSetRecord(folder, text, members);
     try {
-      if (writerGone && stillThere && !whole)
-        throw UnfinishedSet(folder, "the record " + name + " cannot be read");
-      if (writerGone && stillThere) FinishSet(folder, name, members);
+      if (writerGone && stillThere && !whole) throw UnfinishedSet("the record " + name + " cannot be read");
+      if (writerGone && stillThere) FinishSet(name, members);
     } catch (...) {
       ::close(fd);
       throw;

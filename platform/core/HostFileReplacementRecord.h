@@ -33,11 +33,9 @@ std::string FormatSetRecord(const std::string& folder, const std::vector<SetMemb
 // The members, or false when the text is not a whole record.
 bool ParseSetRecord(const std::string& folder, const std::string& text, std::vector<SetMember>& members);
 
-// A set that cannot be finished: the folder is left as it is.
+// A set that cannot be finished, and why; the folder is left as it is.
 struct UnfinishedSet : std::runtime_error {
-  UnfinishedSet(const std::string& folder, const std::string& detail);
-  std::string folder;
-  std::string detail;
+  using std::runtime_error::runtime_error;
 };
 
 // The writer's copies of the record, locked while it lives. Write returns 0
