@@ -116,7 +116,18 @@ MemberState StateOf(const SetMember& member) {
                                                                                : MemberState::Missing;
 }
 
-// Finishes the set of the record whose lock is held.
+// Whether the writer of the record open as fd is gone: a writer holds its
+// copies locked while it works. Where the file system has no locks, the
+// record's name tells, as a temporary's does.
+bool WriterOfRecordIsGone(int fd, const std::string& name) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+  if (errno == EWOULDBLOCK || errno == EINTR) return false;
+  struct stat st {};
+  const auto writer = ParseTemporaryName(name.substr(0, name.size() - kRecordEnd.size()) + ".tmp");
+  return writer && ::fstat(fd, &st) == 0 && WriterIsGone(*writer, OwnWriterToken(), st.st_mtime);
+}
+
+// Finishes the set of the record whose writer is gone.
 void FinishSet(const std::string& recordName, const std::vector<SetMember>& members) {
   for (const SetMember& member : members)
     if (StateOf(member) == MemberState::Missing)
@@ -199,7 +210,10 @@ int SetRecord::Write(const std::vector<SetMember>& members) {
     // Readable by everyone who may enter the folder (it names files they
     // see anyway), so another user sharing the folder can finish the set.
     int err = WriteAll(fd, FormatSetRecord(folder, members));
-    if (!err && (::fchmod(fd, 0644) != 0 || ::flock(fd, LOCK_EX) != 0 || ::fsync(fd) != 0 ||
+    // A file system without locks refuses the lock; the record's name then
+    // tells whether its writer is gone.
+    if (!err) ::flock(fd, LOCK_EX);
+    if (!err && (::fchmod(fd, 0644) != 0 || ::fsync(fd) != 0 ||
                  ::rename(temporary.c_str(), InFolder(folder, name).c_str()) != 0))
       err = errno;
     if (err) {
@@ -237,7 +251,7 @@ std::set<std::string> FinishInterruptedSets(const std::string& folder) {
       if (errno == ENOENT) continue;  // finished meanwhile
       throw UnfinishedSet("the record " + name + " cannot be read (" + std::strerror(errno) + ")");
     }
-    const bool writerGone = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    const bool writerGone = WriterOfRecordIsGone(fd, name);
     struct stat held {
     }, current{};
     std::string text;

@@ -92,18 +92,23 @@ bool IsStaleTemporary(const TemporaryWriter& writer, std::string_view ownToken,
   return sinceWritten >= kUnjudgedTemporaryAge;
 }
 
+bool WriterIsGone(const TemporaryWriter& writer, const std::string& ownToken, std::time_t lastWritten) {
+  const std::time_t now = std::time(nullptr);
+  const std::chrono::seconds sinceWritten(now > lastWritten ? now - lastWritten : 0);
+  return IsStaleTemporary(writer, ownToken, sinceWritten, ProcessRuns);
+}
+
 void RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& keep) {
   std::error_code ec;
-  const std::time_t now = std::time(nullptr);
   const std::string ownToken = OwnWriterToken();
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     const auto writer = ParseTemporaryName(name);
     if (!writer || keep.count(name)) continue;
     struct stat st {};
-    if (::lstat(entry.path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
-    const std::chrono::seconds sinceWritten(now > st.st_mtime ? now - st.st_mtime : 0);
-    if (IsStaleTemporary(*writer, ownToken, sinceWritten, ProcessRuns)) ::unlink(entry.path().c_str());
+    if (::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        WriterIsGone(*writer, ownToken, st.st_mtime))
+      ::unlink(entry.path().c_str());
   }
 }
 

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <set>
@@ -46,6 +47,10 @@ std::optional<TemporaryWriter> ParseTemporaryName(std::string_view name);
 // been written for kUnjudgedTemporaryAge.
 bool IsStaleTemporary(const TemporaryWriter& writer, std::string_view ownToken,
                       std::chrono::seconds sinceWritten, const std::function<bool(pid_t)>& processRuns);
+
+// IsStaleTemporary for a file last written at lastWritten, asking the
+// system whether the process runs.
+bool WriterIsGone(const TemporaryWriter& writer, const std::string& ownToken, std::time_t lastWritten);
 
 // Removes the stale temporaries of the folder, except those named in keep.
 // Failures are ignored: the next replacement tries again.

@@ -1,4 +1,5 @@
 #include "FileSystem.h"
+#include "HostFileReplacementRecord.h"
 #include "HostFileReplacementTemporaries.h"
 
 #include <fcntl.h>
@@ -416,6 +417,40 @@ TEST_F(FileSystemTest, StaleTemporariesOfTheFolderAreRemovedAtItsNextWrite) {
     std::set<std::string> expected = kept;
     expected.insert("x.cbi");
     EXPECT_EQ(Entries(base), expected);
+  }
+}
+
+// A file system without locks (flock refused): a restore still writes its
+// record, and a record is then judged by its name as a temporary is: one of
+// a writer of this namespace that is gone is finished by the next save, one
+// of a running writer is left to it.
+TEST_F(FileSystemTest, WithoutLocksARecordIsJudgedByItsName) {
+  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  auto& fs = FileSystem::Default();
+  const FailingCall noLocks{SYS_flock, -1, 0, ENOLCK};
+  EXPECT_EQ(RunWithFailingCalls({noLocks},
+                                [&] {
+                                  fs.ReplaceFilesTogether({{Path("a"), "1"}, {Path("b"), "2"}});
+                                }),
+            "");
+  EXPECT_EQ(fs.ReadFile(Path("a")) + fs.ReadFile(Path("b")), "12");
+  const std::string token = hostfiles::OwnWriterToken();
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "writer gone" : "writer running");
+    const std::string pid = gone ? "999999999" : std::to_string(::getpid());
+    const std::filesystem::path base = dir_ / pid;
+    std::filesystem::create_directories(base);
+    const std::string staged = (base / (".b." + pid + ".1." + token + ".tmp")).string();
+    fs.WriteFileAtomically((base / "b").string(), "old");
+    fs.WriteFileAtomically(staged, "staged");
+    struct stat st {};
+    ASSERT_EQ(::stat(staged.c_str(), &st), 0);
+    std::ofstream(base / (".replace-set." + pid + ".2." + token + ".set"))
+        << hostfiles::FormatSetRecord(base.string(), {{staged, (base / "b").string(), st.st_ino}});
+    EXPECT_EQ(RunWithFailingCalls({noLocks}, [&] { fs.WriteFileAtomically((base / "a").string(), "3"); }),
+              "");
+    EXPECT_EQ(fs.ReadFile((base / "b").string()), gone ? "staged" : "old");
+    EXPECT_EQ(Entries(base).size(), gone ? 2u : 4u) << ::testing::PrintToString(Entries(base));
   }
 }
 
