@@ -1,5 +1,5 @@
 // Creates a backup of the data files in a chosen directory: the six data
-// files of the current data folder copied line by line (a missing one as an
+// files of the current data folder copied byte for byte (a missing one as an
 // empty file) and zaldat.dat with the comment. Each file that fails gets its
 // own message and the run goes on. Also creates a subdirectory to back up
 // into. Created at start-up, shown modally, lives for the whole run; its

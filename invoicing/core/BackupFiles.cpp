@@ -3,7 +3,6 @@
 #include "DataFiles.h"
 #include "FileSystem.h"
 
-#include <algorithm>
 #include <vector>
 
 namespace backupfiles {
@@ -14,26 +13,6 @@ const std::array<const char*, 7> kCompletenessOrder = {
     df::kVydaneFakt, df::kPrijateFakt, df::kUcty, df::kNastav, df::kNastavSys, df::kZaldat, df::kAdresar};
 const std::array<const char*, 6> kRestoreOrder = {df::kVydaneFakt, df::kPrijateFakt, df::kAdresar,
                                                   df::kUcty,       df::kNastav,      df::kNastavSys};
-
-std::string CopyLines(std::string_view source) {
-  constexpr char kEndOfText = 26;
-  const size_t end = std::min(source.find(kEndOfText), source.size());
-  std::string out;
-  out.reserve(end + end / 16 + 2);
-  size_t pos = 0;
-  do {
-    size_t cr = source.find('\r', pos);
-    if (cr > end) cr = end;
-    out.append(source.data() + pos, cr - pos);
-    out += "\r\n";
-    pos = cr;
-    if (pos < end) {
-      ++pos;                                        // the CR
-      if (pos < end && source[pos] == '\n') ++pos;  // its LF
-    }
-  } while (pos < end);
-  return out;
-}
 
 std::string FileInDirectory(const std::string& directory, const std::string& name) {
   if (!directory.empty() && directory.back() == '/') return directory + name;
@@ -67,7 +46,7 @@ void BackUpFile(const std::string& dataFolder, const std::string& backupDirector
     return;
   }
   RefuseSameFile(source, destination);
-  fs.WriteFileAtomically(destination, CopyLines(fs.ReadFile(source)));
+  fs.WriteFileAtomically(destination, fs.ReadFile(source));
 }
 
 void RestoreDataFiles(const std::string& backupDirectory, const std::string& dataFolder) {
@@ -78,7 +57,7 @@ void RestoreDataFiles(const std::string& backupDirectory, const std::string& dat
     const std::string source = FileInDirectory(backupDirectory, name);
     const std::string destination = FileInDirectory(dataFolder, name);
     RefuseSameFile(source, destination);
-    copies.push_back({destination, CopyLines(fs.ReadFile(source))});
+    copies.push_back({destination, fs.ReadFile(source)});
   }
   fs.ReplaceFilesTogether(copies);
 }

@@ -1,24 +1,17 @@
-// The file steps of backups: the line copy every backup and restore copy
-// goes through, creating one backup copy, the completeness test of a backup
-// directory, restoring the six data files together and emptying the two
-// invoice files. Everything goes through FileSystem::Default(), so tests
-// inject failures. The windows (invoicing/backup) show the messages and
-// decide the order. Paths are host paths in cp1250-free bytes as the host
+// The file steps of backups: creating one backup copy, the completeness
+// test of a backup directory, restoring the six data files together and
+// emptying the two invoice files. Copies keep each file's bytes whole: what
+// a stray Ctrl-Z hides from readers is data that saves keep, so backups and
+// restores keep it too. Everything goes through FileSystem::Default(), so
+// tests inject failures. The windows (invoicing/backup) show the messages
+// and decide the order. Paths are host paths in cp1250-free bytes as the host
 // takes them. No Qt; any thread, one operation at a time per folder.
 #pragma once
 
 #include <array>
 #include <string>
-#include <string_view>
 
 namespace backupfiles {
-
-// The destination text of a copy line by line: a line ends at a CR (a LF
-// right after it belongs to that end; a LF elsewhere is an ordinary
-// character), a character 26 ends the text, every line is written with
-// CR LF. At least one line is written, so an empty source gives CR LF and a
-// last line without an end gains one. Bytes within lines stay as they are.
-std::string CopyLines(std::string_view source);
 
 // A file in a directory: directory + "/" + name, or directory + name when
 // the directory already ends with "/" (the root).
@@ -32,13 +25,13 @@ extern const std::array<const char*, 6> kRestoreOrder;
 // All seven files of a backup set exist in the directory.
 bool IsCompleteBackup(const std::string& directory);
 
-// Copies one data file from the data folder into the backup directory (line
-// copy); a missing source gives an empty file. Throws EInOutError on any
-// failure, and when source and destination are one file (that file is never
-// written over).
+// Copies one data file from the data folder into the backup directory; a
+// missing source gives an empty file. Throws EInOutError on any failure,
+// and when source and destination are one file (that file is never written
+// over).
 void BackUpFile(const std::string& dataFolder, const std::string& backupDirectory, const char* name);
 
-// Line-copies the six data files of a complete backup over those of the data
+// Copies the six data files of a complete backup over those of the data
 // folder as one step: all copies are written as temporaries first and
 // renamed only when all are written. Throws EInOutError naming the file that
 // failed (a backup directory that is the data folder itself among them);

@@ -1,6 +1,7 @@
 #include "main/Startup.h"
 
 #include "Application.h"
+#include "FileSystem.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -38,6 +39,8 @@
 #include "small/Unit7.h"
 #include "small/Unit8.h"
 
+#include <QFile>
+
 #include <functional>
 #include <vector>
 
@@ -69,6 +72,12 @@ void CreateApplicationWindows(const QString& programFolder) {
   Destroyers().push_back([] {
     delete Form1;
     Form1 = nullptr;
+  });
+  // A restore that a kill cut short is finished before any window reads the
+  // data files; one that cannot be is reported and its files stay as they are.
+  RunGuarded([] {
+    FileSystem::Default().FinishInterruptedReplacements(
+        QFile::encodeName(Form1->HomeDataFolder).toStdString());
   });
   Create(Form4);
   Create(Form7);

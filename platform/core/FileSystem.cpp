@@ -93,6 +93,10 @@ class HostFileSystem final : public FileSystem {
       replacements.push_back({file.path, {std::string_view(file.content)}});
     hostfiles::ReplaceTogether(replacements);
   }
+
+  void FinishInterruptedReplacements(const std::string& folder) override {
+    hostfiles::FinishInterruptedReplacements(folder);
+  }
 };
 
 }  // namespace
@@ -118,6 +122,8 @@ bool FileSystem::SameFile(const std::string& a, const std::string& b) { return a
 void FileSystem::ReplaceFilesTogether(const std::vector<FileReplacement>& files) {
   for (const FileReplacement& file : files) WriteFileAtomically(file.path, file.content);
 }
+
+void FileSystem::FinishInterruptedReplacements(const std::string&) {}
 
 FileSystem* FileSystem::override_ = nullptr;
 

@@ -11,12 +11,13 @@
 // user reads a file of restricted mode through its temporary. The single-file
 // save and ReplaceFilesTogether are one routine (HostFileReplacement.h). A
 // target that is a symbolic link is replaced at the file the link points to
-// (the link stays; a dangling link gets its file). Permissions are kept, and owner and group where
-// the process may set them (root); a file with several hard links is split
-// from its other names, which keep the old content. Temporaries of a target
-// that a crashed process left behind are removed by the next successful write
-// of that target. Errors are reported as EInOutError, whose message names the
-// file (FileError.h).
+// (the link stays; a dangling link gets its file). Permissions are kept,
+// the owner where the process may give files away (root), and the group
+// where the writer belongs to it; a file with several hard links is split
+// from its other names, which keep the old content. Before a write stages
+// anything in a folder, a set of files a crash cut short there is finished
+// and the temporaries that killed writers left are removed. Errors are
+// reported as EInOutError, whose message names the file (FileError.h).
 #pragma once
 
 #include "FileBytes.h"
@@ -101,6 +102,12 @@ class FileSystem {
     std::string content;
   };
   virtual void ReplaceFilesTogether(const std::vector<FileReplacement>& files);
+
+  // Finishes the replacements of several files that a crash cut short in
+  // folder, so nothing reads a set of old and new files. Throws EInOutError
+  // saying why one cannot be finished; the files are then left as they are.
+  // The default has nothing to finish.
+  virtual void FinishInterruptedReplacements(const std::string& folder);
 
   // The host file system unless a test installed another.
   static FileSystem& Default();

@@ -1,6 +1,8 @@
 #include "HostFileReplacement.h"
 
 #include "FileError.h"
+#include "HostFileReplacementRecord.h"
+#include "HostFileReplacementTemporaries.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,12 +11,11 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
+#include <set>
 
 namespace hostfiles {
 
@@ -91,36 +92,6 @@ int WritePieces(int fd, const std::vector<std::string_view>& pieces) {
   return writeAll(buffer.data(), buffer.size());
 }
 
-// Makes the renames in the folder durable. Returns 0 or the errno.
-int SyncFolder(const std::string& folder) {
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return errno;
-  const int err = ::fsync(fd) == 0 ? 0 : errno;
-  ::close(fd);
-  return err;
-}
-
-// Removes the temporaries of prefix's target that a crashed process left:
-// those whose process no longer runs. Failures are ignored; the next write
-// tries again.
-void RemoveStaleTemporaries(const std::string& folder, const std::string& prefix) {
-  std::error_code ec;
-  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
-    const std::string name = entry.path().filename().string();
-    if (name.size() <= prefix.size() + 4 || name.compare(0, prefix.size(), prefix) != 0 ||
-        name.compare(name.size() - 4, 4, ".tmp") != 0)
-      continue;
-    const std::string rest = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-    const size_t dot = rest.find('.');
-    if (dot == std::string::npos || dot == 0 || dot > 9 || dot + 1 == rest.size() ||
-        rest.find_first_not_of("0123456789.") != std::string::npos ||
-        rest.find('.', dot + 1) != std::string::npos)
-      continue;
-    const pid_t pid = static_cast<pid_t>(std::stol(rest.substr(0, dot)));
-    if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH) ::unlink(entry.path().c_str());
-  }
-}
-
 // One target on its way: where its content goes and the temporary holding
 // it. The temporary is removed unless it was renamed.
 class StagedFile {
@@ -128,18 +99,20 @@ class StagedFile {
   explicit StagedFile(const std::string& path) : path_(path), target_(ResolveLinks(path)) {
     const std::filesystem::path targetPath(target_);
     folder_ = targetPath.has_parent_path() ? targetPath.parent_path().string() : ".";
-    prefix_ = "." + targetPath.filename().string() + ".";
+    name_ = targetPath.filename().string();
   }
   ~StagedFile() {
     if (fd_ >= 0) ::close(fd_);
-    if (!temporary_.empty()) ::unlink(temporary_.c_str());
+    if (!temporary_.empty() && !keepTemporary_) ::unlink(temporary_.c_str());
   }
   StagedFile(const StagedFile&) = delete;
   StagedFile& operator=(const StagedFile&) = delete;
 
   const std::string& Path() const { return path_; }
   const std::string& Folder() const { return folder_; }
-  const std::string& Prefix() const { return prefix_; }
+  SetMember Member() const { return {temporary_, target_, inode_}; }
+  // Once a set record names the temporary, it stays when this one fails.
+  void KeepTemporary() { keepTemporary_ = true; }
 
   void Write(const std::vector<std::string_view>& pieces) {
     // Renaming over a read-only file succeeds in a writable folder (and root
@@ -152,9 +125,7 @@ class StagedFile {
         ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target_.c_str(), W_OK) != 0))
       FailWrite(path_, EACCES);
 
-    std::random_device random;
-    const std::string name = prefix_ + std::to_string(::getpid()) + "." + std::to_string(random()) + ".tmp";
-    const std::string temporary = (std::filesystem::path(folder_) / name).string();
+    const std::string temporary = (std::filesystem::path(folder_) / TemporaryName(name_)).string();
     // Owner only while the content is written: nobody else may open it
     // before it has the target's owner and mode.
     fd_ = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
@@ -162,16 +133,29 @@ class StagedFile {
     temporary_ = temporary;
     if (const int err = WritePieces(fd_, pieces)) FailWrite(path_, err);
     if (::fsync(fd_) != 0) FailWrite(path_, errno);
-    // The replacement keeps owner, group and permissions. Only a process
-    // allowed to give files away (root) can keep another user's ownership;
-    // anyone else writes the file as its own, as writing it in place would
-    // not, but the content is what matters. Owner first: a change of owner
-    // clears the set-id bits the mode then sets again.
-    if (replacing && ::fchown(fd_, old.st_uid, old.st_gid) != 0 && errno != EPERM) FailWrite(path_, errno);
+    struct stat made {};
+    if (::fstat(fd_, &made) != 0) FailWrite(path_, errno);
+    inode_ = static_cast<uint64_t>(made.st_ino);
+    if (replacing) KeepOwnerAndGroup(old);
     if (::fchmod(fd_, replacing ? old.st_mode & 07777 : NewFileMode()) != 0) FailWrite(path_, errno);
     const int closed = ::close(fd_);
     fd_ = -1;
     if (closed != 0) FailWrite(path_, errno);
+  }
+
+  // The replacement keeps owner, group and permissions. Only a process
+  // allowed to give files away (root) can keep another user's ownership;
+  // anyone else writes the file as its own. A member of the file's group
+  // may still give it that group, so a folder shared through its group
+  // stays the group's. Where neither can be kept (a writer allowed through
+  // the permission for others, or a file system without owners), the file
+  // becomes the writer's with the writer's group and keeps its old mode,
+  // which still lets everybody do what they could before. Owner first: a
+  // change of owner clears the set-id bits the mode then sets again.
+  void KeepOwnerAndGroup(const struct stat& old) {
+    if (::fchown(fd_, old.st_uid, old.st_gid) == 0) return;
+    if (errno != EPERM) FailWrite(path_, errno);
+    if (::fchown(fd_, static_cast<uid_t>(-1), old.st_gid) != 0 && errno != EPERM) FailWrite(path_, errno);
   }
 
   void Rename() {
@@ -183,36 +167,77 @@ class StagedFile {
   std::string path_;
   std::string target_;
   std::string folder_;
-  std::string prefix_;
+  std::string name_;
   std::string temporary_;  // empty before it is made and once renamed
+  uint64_t inode_ = 0;
+  bool keepTemporary_ = false;
   int fd_ = -1;
 };
+
+// Before anything is staged in a folder, a set a crash cut short there is
+// finished (its record names the staged files) and the temporaries that
+// killed writers left go, so they neither mix old and new files nor fill
+// the disk the new temporaries need.
+void PrepareFolder(const std::string& folder, const std::string& path) {
+  std::set<std::string> named;
+  try {
+    named = FinishInterruptedSets(folder);
+  } catch (const UnfinishedSet& unfinished) {
+    throw EInOutError("Cannot write file " + PathText(path) + ": an interrupted replacement in " +
+                      PathText(folder) + " cannot be finished: " + unfinished.what() +
+                      "; the files are left as they are");
+  }
+  RemoveStaleTemporaries(folder, named);
+}
 
 }  // namespace
 
 void ReplaceTogether(const std::vector<Replacement>& files) {
   std::vector<std::unique_ptr<StagedFile>> staged;
   staged.reserve(files.size());
+  // Each folder of the set once, with the first file replaced in it.
+  std::vector<const StagedFile*> firstInFolder;
   for (const Replacement& file : files) {
     staged.push_back(std::make_unique<StagedFile>(file.path));
-    staged.back()->Write(file.pieces);
+    const StagedFile& added = *staged.back();
+    if (std::none_of(firstInFolder.begin(), firstInFolder.end(),
+                     [&](const StagedFile* first) { return first->Folder() == added.Folder(); }))
+      firstInFolder.push_back(&added);
+  }
+  for (const StagedFile* first : firstInFolder) PrepareFolder(first->Folder(), first->Path());
+  for (size_t i = 0; i < files.size(); ++i) staged[i]->Write(files[i].pieces);
+  // One rename is atomic by itself; several need the record, so that a set
+  // a crash cuts short between them is finished later.
+  SetRecord record;
+  if (staged.size() > 1) {
+    std::vector<SetMember> members;
+    for (const auto& file : staged) members.push_back(file->Member());
+    if (const int err = record.Write(members)) FailWrite(staged.front()->Path(), err);
+    for (const auto& file : staged) file->KeepTemporary();
   }
   for (const auto& file : staged) file->Rename();
   // Without this the renames themselves may be lost at a power cut. Every
-  // folder is synced even after one failed; the first failure is reported.
-  std::vector<std::string> synced;
+  // folder is synced even after one failed; the first failure is reported,
+  // and the record stays for the next replacement to finish.
   const StagedFile* failed = nullptr;
   int failure = 0;
-  for (const auto& file : staged) {
-    if (std::find(synced.begin(), synced.end(), file->Folder()) != synced.end()) continue;
-    synced.push_back(file->Folder());
-    if (const int err = SyncFolder(file->Folder()); err != 0 && !failed) {
-      failed = file.get();
+  for (const StagedFile* first : firstInFolder) {
+    if (const int err = SyncFolder(first->Folder()); err != 0 && !failed) {
+      failed = first;
       failure = err;
     }
   }
-  for (const auto& file : staged) RemoveStaleTemporaries(file->Folder(), file->Prefix());
   if (failed) FailWrite(failed->Path(), failure);
+  record.Remove();
+}
+
+void FinishInterruptedReplacements(const std::string& folder) {
+  try {
+    FinishInterruptedSets(folder);
+  } catch (const UnfinishedSet& unfinished) {
+    throw EInOutError("Cannot finish an interrupted replacement in " + PathText(folder) + ": " +
+                      unfinished.what() + "; the files are left as they are");
+  }
 }
 
 }  // namespace hostfiles

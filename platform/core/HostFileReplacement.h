@@ -4,10 +4,13 @@
 // temporaries are renamed over their targets when all are written and the
 // folders synced after. A single-file save is the one-file case. A target
 // that is a symbolic link is replaced at the file the link points to (the
-// link stays, and a dangling link gets its file). Temporaries are named after
-// their target and the writing process ("." + name + "." + process id + "." +
-// random number + ".tmp"), so a later replacement of a target removes the
-// temporaries a crashed process left. Only HostFileSystem calls it; any
+// link stays, and a dangling link gets its file). Several files are renamed
+// under a synced record of the set, so a set that a crash or a kill cuts
+// short between its renames is finished by the next replacement in its
+// folder (HostFileReplacementRecord.h). Temporaries are named after their
+// target and their writer, so the next replacement in a folder removes,
+// before it stages, those that killed writers left
+// (HostFileReplacementTemporaries.h). Only HostFileSystem calls it; any
 // thread.
 #pragma once
 
@@ -26,6 +29,14 @@ struct Replacement {
 // temporary and leaves every target as it was. Throws EInOutError naming the
 // path of the file that failed; a failed folder sync after the renames is
 // reported the same way.
+// Before anything is staged, sets that a crash cut short in the folders of
+// the files are finished; one that cannot be (a staged file is missing, a
+// record does not parse) fails the replacement and stays as it is.
 void ReplaceTogether(const std::vector<Replacement>& files);
+
+// Finishes the sets a crash cut short in folder, as ReplaceTogether does
+// first. Throws EInOutError saying why a set cannot be finished; the files
+// are then left as they are.
+void FinishInterruptedReplacements(const std::string& folder);
 
 }  // namespace hostfiles

@@ -1,6 +1,6 @@
-// The file steps of backups: the line copy, one backup copy, the completeness
-// test, restoring all data files together and emptying the invoice files,
-// on an in-memory file system with injected failures.
+// The file steps of backups: one backup copy, the completeness test,
+// restoring all data files together and emptying the invoice files, on an
+// in-memory file system with injected failures.
 #include "BackupFiles.h"
 #include "DataFiles.h"
 #include "FileSystem.h"
@@ -12,40 +12,6 @@
 #include <string>
 
 namespace {
-
-struct LineCase {
-  const char* what;
-  std::string source;
-  std::string copy;
-};
-
-const LineCase kLineCases[] = {
-    {"empty source: one empty line", "", "\r\n"},
-    {"CR LF lines", "a\r\nb\r\n", "a\r\nb\r\n"},
-    {"an empty line between", "a\r\n\r\nb\r\n", "a\r\n\r\nb\r\n"},
-    {"lone CR ends a line", "a\rb\r", "a\r\nb\r\n"},
-    {"CR CR LF: an empty second line", "a\r\r\nb", "a\r\n\r\nb\r\n"},
-    {"lone LF stays in its line", "a\nb\r\nc", "a\nb\r\nc\r\n"},
-    {"a LF after CR LF starts the next line", "a\r\n\nb", "a\r\n\nb\r\n"},
-    {"last line without an end gains CR LF", "[S1]\r\nx=1", "[S1]\r\nx=1\r\n"},
-    {"Ctrl-Z ends the text",
-     "a\r\nb\x1A"
-     "c\r\nd\r\n",
-     "a\r\nb\r\n"},
-    {"Ctrl-Z first: one empty line",
-     "\x1A"
-     "abc",
-     "\r\n"},
-    {"cp1250 bytes unchanged", "Meno=\x8A\x9A\xE8\xC8\xBE\r\n", "Meno=\x8A\x9A\xE8\xC8\xBE\r\n"},
-    {"NUL bytes are ordinary", std::string("a\0b", 3), std::string("a\0b\r\n", 5)},
-};
-
-TEST(CopyLinesTest, FollowsTheLineRulesOfTextFiles) {
-  for (const LineCase& c : kLineCases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(backupfiles::CopyLines(c.source), c.copy);
-  }
-}
 
 TEST(FileInDirectoryTest, AddsASeparatorUnlessTheDirectoryEndsWithOne) {
   EXPECT_EQ(backupfiles::FileInDirectory("/", "a.cbi"), "/a.cbi");
@@ -71,12 +37,15 @@ class BackupFilesTest : public ::testing::Test {
   ScopedFileSystem scope_{fs_};
 };
 
-TEST_F(BackupFilesTest, BackUpFileCopiesLinesAndGivesAnEmptyFileForAMissingSource) {
+// The bytes whole, also those after a stray Ctrl-Z, a lone CR or LF, and a
+// last line without an end.
+TEST_F(BackupFilesTest, BackUpFileCopiesTheBytesWholeAndGivesAnEmptyFileForAMissingSource) {
   fs_.files.erase(std::string(kData) + "ucty.cbi");
-  fs_.files["/data/adresar.cbi"] = "a\rb";
+  const std::string bytes("a\rb\nc\r\n\x1A[2]\r\nd=\0e", 17);
+  fs_.files["/data/adresar.cbi"] = bytes;
   backupfiles::BackUpFile(kData, "/new", "adresar.cbi");
   backupfiles::BackUpFile(kData, "/new", "ucty.cbi");
-  EXPECT_EQ(fs_.files["/new/adresar.cbi"], "a\r\nb\r\n");
+  EXPECT_EQ(fs_.files["/new/adresar.cbi"], bytes);
   ASSERT_TRUE(fs_.files.count("/new/ucty.cbi"));
   EXPECT_EQ(fs_.files["/new/ucty.cbi"], "");
 }
@@ -101,7 +70,7 @@ TEST_F(BackupFilesTest, CompletenessNeedsAllSevenFiles) {
 
 TEST_F(BackupFilesTest, RestoreCopiesTheSixDataFilesButNotTheMarker) {
   backupfiles::RestoreDataFiles(kBackup, kData);
-  for (const char* name : datafiles::kDataFiles) EXPECT_EQ(Data(name), std::string("saved ") + name + "\r\n");
+  for (const char* name : datafiles::kDataFiles) EXPECT_EQ(Data(name), std::string("saved ") + name);
   EXPECT_FALSE(fs_.files.count("/data/zaldat.dat"));
 }
 

@@ -10,11 +10,14 @@
 #include "DriveComboBox.h"
 #include "Edit.h"
 #include "FormatSettings.h"
+#include "HostFileReplacementRecord.h"
+#include "HostFileReplacementTemporaries.h"
 #include "QtText.h"
 #include "backup/Unit38.h"
 #include "backup/Unit39.h"
 #include "backup/Unit40.h"
 #include "backup/Unit41.h"
+#include "main/Startup.h"
 #include "main/Unit1.h"
 
 #include <QAction>
@@ -26,6 +29,7 @@
 #include <QToolButton>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <functional>
@@ -82,10 +86,34 @@ class BackupWindowsTest : public AppWindowsFixture {
     WriteBytes(Backup("zaldat.dat"), zaldat);
   }
 
+  // The data folder as a restore of MakeBackup's files leaves it when it is
+  // killed after `renamed` of its renames: those files are the backup's,
+  // the others are staged beside them, and the set's record names them all.
+  void LeaveInterruptedRestore(size_t renamed) {
+    const std::string token = hostfiles::OwnWriterToken();
+    std::vector<hostfiles::SetMember> members;
+    for (const auto& [name, bytes] : kDataSet) {
+      const std::string staged = DataFile(
+          ("." + name + ".999999999." + std::to_string(members.size()) + "." + token + ".tmp").c_str());
+      WriteBytes(staged, ReadBytes(Backup(name)));
+      struct stat st {};
+      ASSERT_EQ(::stat(staged.c_str(), &st), 0);
+      members.push_back({staged, DataFile(name.c_str()), st.st_ino});
+      if (members.size() <= renamed) fs::rename(staged, DataFile(name.c_str()));
+    }
+    const std::string folder = dataFolder_.path().toStdString();
+    WriteBytes(DataFile((".replace-set.999999999.1." + token + ".set").c_str()),
+               hostfiles::FormatSetRecord(folder, members));
+  }
+  void RestartTarvisk() {
+    DestroyApplicationWindows();
+    CreateApplicationWindows(dataFolder_.path() + QLatin1Char('/'));
+  }
+
   QTemporaryDir backups_;
 };
 
-TEST_F(BackupWindowsTest, CreateCopiesLinesGivesEmptyFilesForMissingOnesAndWritesTheComment) {
+TEST_F(BackupWindowsTest, CreateCopiesTheBytesGivesEmptyFilesForMissingOnesAndWritesTheComment) {
   fs::remove(DataFile("ucty.cbi"));
   WriteBytes(DataFile("vydane_fakt.cbi"), "");  // as left by emptying
   WriteBytes(Backup("zaldat.dat"), "[Data]\r\nInf=old\r\n[Other]\r\nx=1\r\n");
@@ -104,9 +132,9 @@ TEST_F(BackupWindowsTest, CreateCopiesLinesGivesEmptyFilesForMissingOnesAndWrite
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QStringLiteral("Záloha bola vytvorená!")});
   EXPECT_EQ(ReadBytes(Backup("ucty.cbi")), "");
   EXPECT_TRUE(fs::exists(Backup("ucty.cbi")));
-  EXPECT_EQ(ReadBytes(Backup("vydane_fakt.cbi")), "\r\n");
+  EXPECT_EQ(ReadBytes(Backup("vydane_fakt.cbi")), "");
   EXPECT_EQ(ReadBytes(Backup("adresar.cbi")), kDataSet.at("adresar.cbi"));
-  EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), "[Cislo_fakt]\r\ncislo=2005001\r\n");
+  EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), kDataSet.at("nastav_sys.cbi"));
   EXPECT_EQ(ReadBytes(Backup("zaldat.dat")), "[Data]\r\nInf=Koniec roka\r\n[Other]\r\nx=1\r\n");
 }
 
@@ -118,7 +146,7 @@ TEST_F(BackupWindowsTest, OneFailingFileGetsItsMessageAndTheRunGoesOn) {
             (QStringList{QStringLiteral("Nepodarilo sa odzálohovať súbor: nastav.cbi"),
                          QStringLiteral("Pri vytvorení zálohy nastali problémy!")}));
   EXPECT_EQ(ReadBytes(Backup("nastav.cbi")), "locked");
-  EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), "[Cislo_fakt]\r\ncislo=2005001\r\n");
+  EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), kDataSet.at("nastav_sys.cbi"));
 }
 
 // Each data file is its own source: six messages, and not one byte of the
@@ -219,7 +247,7 @@ TEST_F(BackupWindowsTest, RestoreNeedsAllSevenFilesAndReplacesTheSixDataFiles) {
   EXPECT_EQ(DialogService::Instance().Messages(), QStringList{QStringLiteral("Záloha bola obnovená!")});
   for (const auto& [name, bytes] : kDataSet)
     if (name != "nastav.cbi") {
-      EXPECT_EQ(ReadBytes(DataFile(name.c_str())), "[old]\r\nfrom=backup " + name + "\r\n");
+      EXPECT_EQ(ReadBytes(DataFile(name.c_str())), "[old]\r\nfrom=backup " + name);
     }
   EXPECT_FALSE(fs::exists(DataFile("zaldat.dat")));
   EXPECT_EQ(Form1->DodavatelMeno, QStringLiteral("Obnovený"));
@@ -269,7 +297,7 @@ TEST_F(BackupWindowsTest, WithABackupOpenRestoreGoesIntoItAndEmptyingToTheHomeFo
     Form40->Button1->click();
     Form40->Button3->click();
   });
-  EXPECT_EQ(ReadBytes(Backup("adresar.cbi")), "other\r\n");
+  EXPECT_EQ(ReadBytes(Backup("adresar.cbi")), "other");
   EXPECT_EQ(ReadBytes(DataFile("adresar.cbi")), kDataSet.at("adresar.cbi"));
 
   DialogService::Instance().Reset();
@@ -283,7 +311,66 @@ TEST_F(BackupWindowsTest, WithABackupOpenRestoreGoesIntoItAndEmptyingToTheHomeFo
   EXPECT_EQ(ReadBytes(DataFile("vydane_fakt.cbi")), "");
   EXPECT_TRUE(fs::exists(DataFile("vydane_fakt.cbi")));
   EXPECT_EQ(ReadBytes(DataFile("nastav_sys.cbi")), kDataSet.at("nastav_sys.cbi"));
-  EXPECT_EQ(ReadBytes(Backup("vydane_fakt.cbi")), "other\r\n");
+  EXPECT_EQ(ReadBytes(Backup("vydane_fakt.cbi")), "other");
+}
+
+// A stray Ctrl-Z in the issued-invoice file hides the documents after it
+// from readers, but they are data: the backup holds the file's bytes whole,
+// and restoring that backup brings every one of them back.
+TEST_F(BackupWindowsTest, DocumentsAfterAStrayCtrlZSurviveBackupAndRestore) {
+  const std::string issued =
+      "[2005001]\r\nText=a\r\n\x1A[2005002]\r\nText=b\r\n[2005003]\r\nSuma=12,5\r\n\x1A\r\nx";
+  WriteBytes(DataFile("vydane_fakt.cbi"), issued);
+  CreateBackupIn(backups_.path());
+  EXPECT_EQ(ReadBytes(Backup("vydane_fakt.cbi")), issued);
+  WriteBytes(DataFile("vydane_fakt.cbi"), "[2005001]\r\nText=a\r\n");
+  InsideModal(*Form40, [&] {
+    Form40->DirectoryListBox1->SetDirectory(backups_.path());
+    Form40->Button1->click();
+    Form40->Button3->click();
+  });
+  EXPECT_EQ(DialogService::Instance().Messages(),
+            (QStringList{QStringLiteral("Záloha bola vytvorená!"), QStringLiteral("Záloha bola obnovená!")}));
+  EXPECT_EQ(ReadBytes(DataFile("vydane_fakt.cbi")), issued);
+  auto expected = kDataSet;
+  expected["vydane_fakt.cbi"] = issued;
+  EXPECT_EQ(DataBytes(), expected);
+}
+
+// Tarvisk's start finishes a restore that a kill cut short after two of its
+// six renames, before any window reads the data files: every data file is
+// the backup's, the profile shown is the backup's, nothing else is left.
+TEST_F(BackupWindowsTest, TheStartFinishesARestoreAKillCutShort) {
+  MakeBackup("Obnoven\xFD", "[Data]\r\n");
+  LeaveInterruptedRestore(2);
+  RestartTarvisk();
+  Form1->LoadProfile();
+  EXPECT_TRUE(DialogService::Instance().Messages().isEmpty());
+  std::map<std::string, std::string> expected;
+  for (const auto& [name, bytes] : kDataSet) expected[name] = ReadBytes(Backup(name));
+  EXPECT_EQ(DataBytes(), expected);
+  EXPECT_EQ(Form1->DodavatelMeno, QStringLiteral("Obnovený"));
+}
+
+// A staged file of that restore is missing: the start cannot finish it, so
+// it says so in a box and leaves every file as it is for the user to judge.
+TEST_F(BackupWindowsTest, TheStartReportsARestoreItCannotFinishAndLeavesTheFiles) {
+  MakeBackup("Obnoven\xFD", "[Data]\r\n");
+  LeaveInterruptedRestore(2);
+  std::string lost;
+  for (const auto& [name, bytes] : DataBytes())
+    if (name.rfind(".ucty.cbi.", 0) == 0) lost = name;
+  ASSERT_FALSE(lost.empty());
+  fs::remove(DataFile(lost.c_str()));
+  const auto before = DataBytes();
+  RestartTarvisk();
+  const QStringList messages = DialogService::Instance().Messages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Cannot finish an interrupted replacement in ") +
+                                     dataFolder_.path()))
+      << messages[0].toStdString();
+  EXPECT_TRUE(messages[0].contains(QString::fromStdString(lost))) << messages[0].toStdString();
+  EXPECT_EQ(DataBytes(), before);
 }
 
 }  // namespace

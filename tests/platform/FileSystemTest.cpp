@@ -1,4 +1,6 @@
 #include "FileSystem.h"
+#include "HostFileReplacementRecord.h"
+#include "HostFileReplacementTemporaries.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -327,7 +329,8 @@ TEST_F(FileSystemTest, ANewFileGetsTheUsualModeNotTheTemporarys) {
 }
 
 // While its content is written and synced, the temporary of a file of mode
-// 0640 is readable by its owner only and named with the writer's process.
+// 0640 is readable by its owner only and named with the writer's process and
+// token.
 // Seen by failing the sync and the removal of the temporary, which then stays
 // as it was at that moment.
 TEST_F(FileSystemTest, TheTemporaryIsOwnerOnlyUntilWrittenAndSynced) {
@@ -348,9 +351,9 @@ TEST_F(FileSystemTest, TheTemporaryIsOwnerOnlyUntilWrittenAndSynced) {
     for (const auto& file : std::filesystem::directory_iterator(base))
       if (file.path().filename() != "x.cbi") temporaries.push_back(file.path());
     ASSERT_EQ(temporaries.size(), 1u);
-    EXPECT_TRUE(
-        std::regex_match(temporaries[0].filename().string(),
-                         std::regex("\\.x\\.cbi\\." + std::to_string(::getpid()) + "\\.[0-9]+\\.tmp")))
+    EXPECT_TRUE(std::regex_match(temporaries[0].filename().string(),
+                                 std::regex("\\.x\\.cbi\\." + std::to_string(::getpid()) + "\\.[0-9]+\\." +
+                                            hostfiles::OwnWriterToken() + "\\.tmp")))
         << temporaries[0];
     struct stat st {};
     ASSERT_EQ(::stat(temporaries[0].c_str(), &st), 0);
@@ -389,24 +392,65 @@ TEST_F(FileSystemTest, AFailedModeChangeOrFolderSyncIsReported) {
   }
 }
 
-// Temporaries are ".<name>.<process>.<random>.tmp". Those of the target whose
-// process is gone (a crash) go at its next write; a running process's, other
-// targets' and other files stay.
-TEST_F(FileSystemTest, StaleTemporariesOfTheTargetAreRemovedAtItsNextWrite) {
+// Temporaries are ".<name>.<process>.<random>.<token>.tmp". Those of this
+// token whose process is gone (a crash) go at the next write in the folder,
+// whatever their target; a running process's, those of another token or of
+// the older form without one (written a moment ago), and other files stay.
+TEST_F(FileSystemTest, StaleTemporariesOfTheFolderAreRemovedAtItsNextWrite) {
+  const std::string token = hostfiles::OwnWriterToken();
   const std::string live = std::to_string(::getpid());
   const std::string gone = "999999999";  // above any process id the kernel gives
-  const std::set<std::string> kept = {".x.cbi." + live + ".2.tmp", ".y.cbi." + gone + ".3.tmp", ".x.cbi.tmp",
-                                      ".x.cbi.abc.4.tmp", "x.cbi." + gone + ".5.tmp"};
+  const std::set<std::string> kept = {".x.cbi." + live + ".2." + token + ".tmp",
+                                      ".x.cbi." + gone + ".3.0123456789abcdef-4026531836.tmp",
+                                      ".x.cbi." + gone + ".4.tmp",
+                                      ".x.cbi.tmp",
+                                      ".x.cbi.abc.4." + token + ".tmp",
+                                      "x.cbi." + gone + ".5." + token + ".tmp"};
   for (const EntryPoint& entry : kEntryPoints) {
     SCOPED_TRACE(entry.name);
     const std::filesystem::path base = dir_ / entry.name;
     std::filesystem::create_directories(base);
     for (const std::string& name : kept) std::ofstream(base / name) << "left";
-    std::ofstream(base / (".x.cbi." + gone + ".1.tmp")) << "left";
+    std::ofstream(base / (".x.cbi." + gone + ".1." + token + ".tmp")) << "left";
+    std::ofstream(base / (".y.cbi." + gone + ".1." + token + ".tmp")) << "left";
     entry.replace((base / "x.cbi").string(), "new");
     std::set<std::string> expected = kept;
     expected.insert("x.cbi");
     EXPECT_EQ(Entries(base), expected);
+  }
+}
+
+// A file system without locks (flock refused): a restore still writes its
+// record, and a record is then judged by its name as a temporary is: one of
+// a writer of this namespace that is gone is finished by the next save, one
+// of a running writer is left to it.
+TEST_F(FileSystemTest, WithoutLocksARecordIsJudgedByItsName) {
+  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  auto& fs = FileSystem::Default();
+  const FailingCall noLocks{SYS_flock, -1, 0, ENOLCK};
+  EXPECT_EQ(RunWithFailingCalls({noLocks},
+                                [&] {
+                                  fs.ReplaceFilesTogether({{Path("a"), "1"}, {Path("b"), "2"}});
+                                }),
+            "");
+  EXPECT_EQ(fs.ReadFile(Path("a")) + fs.ReadFile(Path("b")), "12");
+  const std::string token = hostfiles::OwnWriterToken();
+  for (const bool gone : {false, true}) {
+    SCOPED_TRACE(gone ? "writer gone" : "writer running");
+    const std::string pid = gone ? "999999999" : std::to_string(::getpid());
+    const std::filesystem::path base = dir_ / pid;
+    std::filesystem::create_directories(base);
+    const std::string staged = (base / (".b." + pid + ".1." + token + ".tmp")).string();
+    fs.WriteFileAtomically((base / "b").string(), "old");
+    fs.WriteFileAtomically(staged, "staged");
+    struct stat st {};
+    ASSERT_EQ(::stat(staged.c_str(), &st), 0);
+    std::ofstream(base / (".replace-set." + pid + ".2." + token + ".set"))
+        << hostfiles::FormatSetRecord(base.string(), {{staged, (base / "b").string(), st.st_ino}});
+    EXPECT_EQ(RunWithFailingCalls({noLocks}, [&] { fs.WriteFileAtomically((base / "a").string(), "3"); }),
+              "");
+    EXPECT_EQ(fs.ReadFile((base / "b").string()), gone ? "staged" : "old");
+    EXPECT_EQ(Entries(base).size(), gone ? 2u : 4u) << ::testing::PrintToString(Entries(base));
   }
 }
 
