@@ -4,6 +4,7 @@
 #include "FamilyFontDialog.h"
 #include "FormBase.h"
 #include "ReportPages.h"
+#include "ShownText.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -104,7 +105,9 @@ int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& t
   }
   QPointer<QWidget> coveredWindow = covered;
   {
-    QMessageBox box(ToIcon(icon), caption, text, ToStandard(buttons), covered);
+    // A message may name a stored value, and a damaged file may hold one of
+    // megabytes: the box shows the beginning of each over-long line.
+    QMessageBox box(ToIcon(icon), caption, ShownLines(text), ToStandard(buttons), covered);
     answer = FromStandard(box.exec());
   }
   AddToLog({kind, caption, text, answer});

@@ -17,6 +17,10 @@ inline constexpr qsizetype kMostCharactersShown = 512;
 // beginning up to that count followed by "…" (a surrogate pair is never split).
 QString ShownPart(const QString& text);
 
+// The text with each of its lines passed through ShownPart: what a message box
+// shows of a message naming a stored value, which it wraps over a few lines.
+QString ShownLines(const QString& text);
+
 // What fits of the text in width pixels of the font: the whole text when it
 // fits, else its beginning followed by "…".
 QString FittingText(const QString& text, const QFontMetrics& metrics, int width);

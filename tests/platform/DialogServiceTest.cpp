@@ -7,6 +7,7 @@
 #include "FormBase.h"
 #include "QtText.h"
 #include "SecondFoundryFont.h"
+#include "ShownText.h"
 #include "WindowDriving.h"
 
 #include <QAbstractSpinBox>
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,6 +49,34 @@ TEST_F(DialogServiceTest, MessageBoxesTakeQueuedAnswersElseTheirFirstButton) {
   ASSERT_EQ(dialogs_.Log().size(), 3u);
   EXPECT_EQ(dialogs_.Log()[2].name, "Bravik Tarvisk V. 1.3");
   EXPECT_EQ(dialogs_.Messages(), (QStringList{"Zmazať?", "Zmazať?", "Hotovo"}));
+}
+
+// A message naming a stored value of megabytes (a damaged file) shows the
+// beginning of that line in the box the user sees; short lines stay whole and
+// the message itself is not changed.
+TEST_F(DialogServiceTest, ShownMessageBoxCutsOnlyItsOverLongLines) {
+  const QString longName(5 * 1024 * 1024, QLatin1Char('A'));
+  const QString text =
+      QStringLiteral("Nastavenie pre ") + longName + QStringLiteral(" bolo zapísané!\nĎalší riadok");
+  QString shown;
+  dialogs_.SetTestMode(false);
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) {
+      ADD_FAILURE() << "no message box shown";
+      return;
+    }
+    shown = box->text();
+    box->accept();
+  });
+  dialogs_.MessageBox(text, "Tarvisk", TMsgButtons::Ok);
+  dialogs_.SetTestMode(true);
+  const QStringList lines = shown.split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_LE(lines[0].size(), kMostCharactersShown + 1);
+  EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Nastavenie pre AAA")));
+  EXPECT_EQ(lines[1], QStringLiteral("Ďalší riadok"));
+  EXPECT_EQ(ShownLines(QStringLiteral("krátka\nspráva")), QStringLiteral("krátka\nspráva"));
 }
 
 // A running program shows windows for hours; only a test keeps what was shown.
