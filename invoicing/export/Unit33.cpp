@@ -71,19 +71,9 @@ void TExportRTF::SetHeaders() {
   WriteHeaders(*StringGrid1, {"Druh FA", "Číslo FA", "Odberateľ", "Spolu s DPH"});
 }
 
-void TExportRTF::LoadSections() {
-  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
-  LoadSections(file);
-}
-
 void TExportRTF::LoadSections(TCachedIniFile& file) {
   InvoiceNumbers.Clear();
   file.ReadSections(InvoiceNumbers);
-}
-
-void TExportRTF::FillGrid() {
-  TCachedIniFile file(Shared().DataFilePath(datafiles::kVydaneFakt));
-  FillGrid(file);
 }
 
 void TExportRTF::FillGrid(TCachedIniFile& file) {

@@ -33,8 +33,9 @@ class TExportRTF : public TFormBase {
   TStringList InvoiceNumbers;
 
   void SetHeaders();
-  void LoadSections();
-  void FillGrid();
+  // Both work on the file the caller loaded: an activation loads it once for both.
+  void LoadSections(TCachedIniFile& file);
+  void FillGrid(TCachedIniFile& file);
   // Reads the document of the current row into ExportSelectedInvoice.
   void LoadSelectedInvoice();
   // Writes the page of ExportSelectedInvoice to the file.
@@ -48,9 +49,6 @@ class TExportRTF : public TFormBase {
   void FormPaint(QPainter& canvas) override;
 
  private:
-  // The same on a file already loaded: an activation loads it once for both.
-  void LoadSections(TCachedIniFile& file);
-  void FillGrid(TCachedIniFile& file);
   void Export();
 };
 

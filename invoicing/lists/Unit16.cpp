@@ -50,19 +50,9 @@ void TForm16::ReloadList() {
   FillGrid(ini);
 }
 
-void TForm16::LoadSections() {
-  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
-  LoadSections(ini);
-}
-
 void TForm16::LoadSections(TCachedIniFile& ini) {
   InvoiceNumbers.Clear();
   ini.ReadSections(InvoiceNumbers);
-}
-
-void TForm16::FillGrid() {
-  TCachedIniFile ini(Shared().DataFilePath(datafiles::kVydaneFakt));
-  FillGrid(ini);
 }
 
 void TForm16::FillGrid(TCachedIniFile& ini) {

@@ -24,19 +24,15 @@ class TForm16 : public TFormBase {
   // order, cp1250 as the engine gives them; refilled by LoadSections.
   TStringList InvoiceNumbers;
 
-  void LoadSections();
-  void FillGrid();
+  // Both work on the file the caller loaded: a reload loads it once for both.
+  void LoadSections(TCachedIniFile& ini);
+  void FillGrid(TCachedIniFile& ini);
   void ReloadList();
   void Button1Click();
 
  protected:
   void FormActivate() override;
   void FormPaint(QPainter& canvas) override;
-
- private:
-  // The same on a file already loaded: a reload loads it once for both.
-  void LoadSections(TCachedIniFile& ini);
-  void FillGrid(TCachedIniFile& ini);
 };
 
 // Created at start-up, lives until the program ends.

@@ -62,18 +62,6 @@ mode_t NewFileMode() {
 // Writes the pieces to fd; small pieces are gathered in a buffer, large ones
 // go out as they are. Returns 0 or the errno of the failed write.
 int WritePieces(int fd, const std::vector<std::string_view>& pieces) {
-  const auto writeAll = [fd](const char* data, size_t size) {
-    size_t done = 0;
-    while (done < size) {
-      const ssize_t n = ::write(fd, data + done, size - done);
-      if (n < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      done += static_cast<size_t>(n);
-    }
-    return 0;
-  };
   std::string buffer;
   constexpr size_t kBufferSize = 65536;
   for (const std::string_view piece : pieces) {
@@ -81,15 +69,15 @@ int WritePieces(int fd, const std::vector<std::string_view>& pieces) {
       buffer += piece;
       continue;
     }
-    if (const int err = writeAll(buffer.data(), buffer.size())) return err;
+    if (const int err = WriteAll(fd, buffer)) return err;
     buffer.clear();
     if (piece.size() <= kBufferSize) {
       buffer += piece;
-    } else if (const int err = writeAll(piece.data(), piece.size())) {
+    } else if (const int err = WriteAll(fd, piece)) {
       return err;
     }
   }
-  return writeAll(buffer.data(), buffer.size());
+  return WriteAll(fd, buffer);
 }
 
 // One target on its way: where its content goes and the temporary holding

@@ -58,19 +58,6 @@ bool IsRecordName(const std::string& name) {
   return ParseTemporaryName(name.substr(0, name.size() - kRecordEnd.size()) + ".tmp").has_value();
 }
 
-int WriteAll(int fd, const std::string& text) {
-  size_t done = 0;
-  while (done < text.size()) {
-    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return 0;
-}
-
 bool ReadAll(int fd, std::string& text) {
   char buffer[4096];
   for (;;) {
@@ -150,6 +137,19 @@ void FinishSet(const std::string& recordName, const std::vector<SetMember>& memb
 }
 
 }  // namespace
+
+int WriteAll(int fd, std::string_view text) {
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return 0;
+}
 
 int SyncFolder(const std::string& folder) {
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

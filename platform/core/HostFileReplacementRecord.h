@@ -14,6 +14,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hostfiles {
@@ -58,6 +59,10 @@ class SetRecord {
 
 // Makes the renames in folder durable. Returns 0 or the errno.
 int SyncFolder(const std::string& folder);
+
+// Writes all of text to fd, going on after interrupted writes. Returns 0 or
+// the errno of the failed write.
+int WriteAll(int fd, std::string_view text);
 
 // Finishes every set whose record lies in folder and whose writer is gone:
 // the renames not yet done, in order, then the folders' sync, then the
