@@ -1,7 +1,10 @@
 #include "PlatformLanguage.h"
 
+#include "FileListColumns.h"
+
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -22,6 +25,10 @@ void InstallSlovakPlatformTexts() {
   static QPointer<QCoreApplication> installedIn;
   if (installedIn == QCoreApplication::instance()) return;
   installedIn = QCoreApplication::instance();
+  // Qt's dialogs write numbers, sizes, dates and file type names in the
+  // default locale: Slovak, whatever the system's locale.
+  QLocale::setDefault(QLocale(QLocale::Slovak, QLocale::Slovakia));
+  GiveFileDialogsLocalColumns();
   // qtbase holds the texts of the file, font, message and print dialogs.
   InstallCatalogue(QStringLiteral("qtbase_sk"), PlatformTranslationsFolder());
   InstallCatalogue(QStringLiteral("PlatformLanguage_sk"), QStringLiteral(":/platform"));

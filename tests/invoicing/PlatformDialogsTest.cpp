@@ -6,11 +6,15 @@
 #include "DialogService.h"
 
 #include <QAbstractButton>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
 #include <QLabel>
@@ -25,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -112,11 +117,51 @@ void ExpectSlovakPageLayout(const QDialog& dialog) {
   EXPECT_TRUE(Items(dialog, "pageSizeCombo").contains(Utf8("Vlastná")));
 }
 
-TEST_F(PlatformDialogsTest, SaveDialogSpeaksSlovakAndNamesAFolderAsSuch) {
-  QTemporaryDir folder;
-  ASSERT_TRUE(QDir(folder.path()).mkdir(Utf8("Archív")));
+// The text the save dialog's list shows for a file or folder in a column
+// (1 size, 2 type, 3 date), once the file model has read it.
+QString ListCell(const QDialog& dialog, const QString& path, int column) {
+  auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+  auto* files = dialog.findChild<QFileSystemModel*>();
+  if (!list || !files) return QStringLiteral("<no file list>");
+  auto* shown = qobject_cast<QAbstractProxyModel*>(list->model());
+  const auto cell = [&] {
+    const QModelIndex index = files->index(path, column);
+    return (shown ? shown->mapFromSource(index) : index).data().toString();
+  };
+  if (!QTest::qWaitFor([&] { return !cell().isEmpty(); })) return QStringLiteral("<not read>");
+  return cell();
+}
+
+// A folder with a subfolder and a 2048-byte page last written on
+// 5 January 2026 at 9:07.
+class ListedFolder {
+ public:
+  ListedFolder() {
+    EXPECT_TRUE(QDir(folder_.path()).mkdir(Utf8("Archív")));
+    AppWindowsFixture::WriteBytes(QFile::encodeName(Page()).toStdString(), std::string(2048, 'x'));
+    QFile page(Page());
+    EXPECT_TRUE(page.open(QIODevice::ReadWrite));
+    EXPECT_TRUE(
+        page.setFileTime(QDateTime(QDate(2026, 1, 5), QTime(9, 7)), QFileDevice::FileModificationTime));
+  }
+  QString Path() const { return folder_.path(); }
+  QString Page() const { return folder_.path() + Utf8("/stará.htm"); }
+
+  void ExpectSlovakList(const QDialog& dialog) const {
+    EXPECT_EQ(ListCell(dialog, folder_.path() + Utf8("/Archív"), 2), Utf8("Priečinok"));
+    EXPECT_EQ(ListCell(dialog, Page(), 1), Utf8("2,00 KiB"));
+    EXPECT_EQ(ListCell(dialog, Page(), 2), Utf8("Dokument HTML"));
+    EXPECT_EQ(ListCell(dialog, Page(), 3), Utf8("5. 1. 2026 9:07"));
+  }
+
+ private:
+  QTemporaryDir folder_;
+};
+
+TEST_F(PlatformDialogsTest, SaveDialogSpeaksSlovakInItsButtonsAndItsFileList) {
+  const ListedFolder folder;
   TSaveDialogOptions options;
-  options.initialDir = folder.path();
+  options.initialDir = folder.Path();
   options.fileName = Utf8("Faktúra");
   options.filter = QStringLiteral("htm (*.htm)");
   bool walked = false;
@@ -127,17 +172,23 @@ TEST_F(PlatformDialogsTest, SaveDialogSpeaksSlovakAndNamesAFolderAsSuch) {
     ExpectTexts(dialog, {{"lookInLabel", "Hľadať v:"},
                          {"fileNameLabel", "&Názov súboru:"},
                          {"fileTypeLabel", "Súbory typu:"}});
-    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-    ASSERT_NE(list, nullptr);
-    auto* files = qobject_cast<QFileSystemModel*>(list->model());
-    ASSERT_NE(files, nullptr);
-    const QString archive = folder.path() + Utf8("/Archív");
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !files->index(archive, 2).data().toString().isEmpty(); }, 5000));
-    EXPECT_EQ(files->index(archive, 2).data().toString(), Utf8("Priečinok"));
-    EXPECT_EQ(files->headerData(2, Qt::Horizontal).toString(), Utf8("Typ"));
+    folder.ExpectSlovakList(dialog);
   });
   QString chosen;
   EXPECT_FALSE(DialogService::Instance().ExecuteSaveDialog(nullptr, options, chosen));
+  EXPECT_TRUE(walked);
+}
+
+// Qt opens file dialogs of its own too, as the print dialog's output file.
+TEST_F(PlatformDialogsTest, FileDialogsQtOpensItselfListFilesInSlovak) {
+  const ListedFolder folder;
+  bool walked = false;
+  WhileModal("QFileDialog", [&](QDialog& dialog) {
+    walked = true;
+    folder.ExpectSlovakList(dialog);
+  });
+  QFileDialog::getSaveFileName(nullptr, QString(), folder.Path(), QString(), nullptr,
+                               QFileDialog::DontUseNativeDialog);
   EXPECT_TRUE(walked);
 }
 
