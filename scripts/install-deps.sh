@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-14-dev clang-format
-  qt6-base-dev libqt6printsupport6 libgl-dev qt6-translations-l10n
+  qt6-base-dev libqt6printsupport6 libgl-dev qt6-translations-l10n qt6-l10n-tools
   libbz2-dev bzip2
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils liblnk-utils xvfb xauth chromium

@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "FileSystem.h"
+#include "PlatformLanguage.h"
 #include "addressbook/HladajFirmu.h"
 #include "addressbook/Unit5.h"
 #include "addressbook/Unit9.h"
@@ -67,6 +68,7 @@ static void InitPictures() { Q_INIT_RESOURCE(tarvisk_pictures); }
 
 void CreateApplicationWindows(const QString& programFolder) {
   InitPictures();
+  InstallSlovakPlatformTexts();
   TApplication::SetTitle(QString::fromUtf8(kApplicationTitle));
   Form1 = new TForm1(programFolder);
   Destroyers().push_back([] {

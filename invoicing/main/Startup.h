@@ -1,4 +1,5 @@
-// Start-up and end of Tarvisk's windows: the windows that live for the whole
+// Start-up and end of Tarvisk's windows: the platform's dialogs are made to
+// speak Slovak (PlatformLanguage.h), then the windows that live for the whole
 // run are created in one fixed order, the main window first (which makes it
 // the application's main window), and destroyed in reverse order at the end.
 // Each is held in its global instance (Form1, Form4, ...). The windows
