@@ -29,7 +29,8 @@ TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, nu
 
 void TForm14::FillFromInvoice(const PrintedDocument& document, const TStringGrid& items,
                               const InvoiceReportTotals& totals) {
-  // Step 1: the title follows the print font's face; size and bold stay.
+  // The report and the title (kind, "č.: ", number) take only the print
+  // font's face: the title keeps the size and bold the layout gives it.
   if (const QFont* printFont = document.PrintFont) {
     QuickRep1->SetFontName(printFont->family());
     for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
@@ -96,7 +97,8 @@ void TForm14::FillTotals(const PrintedDocument& document, const InvoiceReportTot
   // The caption names the rate the document carries, not always 19 %.
   QRLabel(90).SetCaption(ToQString(VatCaptionText(document.Items)));
   const QFont* printFont = document.PrintFont;
-  // Steps 5 and 6: these four labels take a copy of the whole print font.
+  // The rounding note, the signature line and the two invoice texts print
+  // in the whole print font, size and style included.
   if (printFont)
     for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
   QRLabel(94).SetCaption(totals.RoundingNote);
