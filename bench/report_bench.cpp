@@ -1,10 +1,11 @@
 // The printed lists at their largest: the issued list over 10,000 grid rows
-// generated and written as PDF, and the address book of 2,000 companies
-// generated (every band reads its company from adresar.cbi). Then what a
+// generated and written as PDF, and the address book of 2,000 companies read
+// from adresar.cbi and generated, as "Tlačiť zoznam" and the preview do. Then what a
 // value of 5 MB (a damaged file) costs: the invoice preview with such a
 // customer name and the printed address book with such a company name,
 // each generated and written as PDF, on short values (argument 0) and on
 // the long one (argument 1). Headless Qt.
+#include "AddressBook.h"
 #include "Cp1250.h"
 #include "QuickReport.h"
 #include "ReportPages.h"
@@ -55,7 +56,11 @@ std::string AddressBookText(int companies, const std::string& longName = {}) {
 
 void WriteAddressBook(const std::string& text) {
   std::ofstream(Form1->DataFilePath("adresar.cbi"), std::ios::binary) << cp1250::FromUtf8(text);
-  Form36->LoadAddressSections();
+}
+
+// What the address book's "Tlačiť zoznam" hands the report.
+void FillAddressBookReport() {
+  Form36->FillFromAddressBook(ReadAddressBook(Form1->DataFilePath("adresar.cbi")), Form1->PrintFont);
 }
 
 size_t WritePdf(TQuickRep& report, const QString& pdf) {
@@ -79,7 +84,7 @@ void BM_IssuedListPdf(benchmark::State& state) {
                                "1469,06",    ""};
     for (int col = 0; col < 10; ++col) grid.SetCells(col, row, cells[col]);
   }
-  Form34->FillFromGrid(grid);  // as the list's "Tlačiť" does
+  Form34->FillFromGrid(grid, Form1->PrintFont);  // as the list's "Tlačiť" does
   const QString pdf = dataFolder->filePath("issued.pdf");
   size_t pages = 0;
   for (auto _ : state) pages = WritePdf(*Form34->QuickRep1, pdf);
@@ -90,7 +95,10 @@ BENCHMARK(BM_IssuedListPdf)->Arg(10000)->Unit(benchmark::kMillisecond)->Iteratio
 void BM_AddressBookGeneration(benchmark::State& state) {
   WriteAddressBook(AddressBookText(static_cast<int>(state.range(0))));
   size_t pages = 0;
-  for (auto _ : state) pages = Form36->QuickRep1->Generate().size();
+  for (auto _ : state) {
+    FillAddressBookReport();
+    pages = Form36->QuickRep1->Generate().size();
+  }
   state.counters["pages"] = static_cast<double>(pages);
 }
 BENCHMARK(BM_AddressBookGeneration)->Arg(2000)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -108,6 +116,7 @@ BENCHMARK(BM_InvoicePreviewPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 
 void BM_AddressBookPdf(benchmark::State& state) {
   WriteAddressBook(AddressBookText(100, state.range(0) ? LongName() : std::string()));
+  FillAddressBookReport();
   const QString pdf = dataFolder->filePath("addressbook.pdf");
   size_t pages = 0;
   for (auto _ : state) pages = WritePdf(*Form36->QuickRep1, pdf);

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a fresh Debian machine, builds Tarvisk and starts it on its default
-# data folder: the folder of its executable (build/invoicing/).
+# Sets up a fresh Debian machine, builds Tarvisk alone (no tests, no
+# benchmarks) and starts it on its default data folder: the folder of its
+# executable (build/invoicing/). Tarvisk needs a display (X or Wayland).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build
-if [ -x build/invoicing/Tarvisk ]; then
-  exec build/invoicing/Tarvisk
-else
-  echo "Tarvisk is not built yet: everything that exists was built."
+cmake --build build --target Tarvisk
+if [ ! -x build/invoicing/Tarvisk ]; then
+  echo "The build ended without build/invoicing/Tarvisk; see its output above." >&2
+  exit 1
 fi
+exec build/invoicing/Tarvisk

@@ -109,7 +109,8 @@ void TForm9::PickCompany() {
 }
 
 void TForm9::SpeedButton1Click() {
-  Form36->LoadAddressSections();
+  Form36->FillFromAddressBook(ReadAddressBook(Shared().DataFilePath(datafiles::kAdresar)),
+                              Shared().PrintFont);
   Form36->QuickRep1->Preview();
 }
 

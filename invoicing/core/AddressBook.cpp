@@ -47,6 +47,16 @@ void WriteAddressBookEntry(TIniFile& ini, const AddressBookEntry& entry) {
   }
 }
 
+std::vector<AddressBookEntry> ReadAddressBook(const std::string& fileName) {
+  TStringList names;
+  TIniFile(fileName).ReadSections(names);
+  const TIniFileSnapshot file(fileName);
+  std::vector<AddressBookEntry> entries;
+  entries.reserve(static_cast<std::size_t>(names.Count()));
+  for (int i = 0; i < names.Count(); ++i) entries.push_back(ReadEntry(file, names[i]));
+  return entries;
+}
+
 int CountAddressBookEntries(const TIniFile& ini) {
   TStringList names;
   ini.ReadSections(names);

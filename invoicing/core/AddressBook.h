@@ -38,6 +38,11 @@ AddressBookEntry ReadAddressBookEntry(TCachedIniFile& ini, const std::string& na
 // write throws EIniFileException; the keys before it stay written.
 void WriteAddressBookEntry(TIniFile& ini, const AddressBookEntry& entry);
 
+// Every company of the file, in file order (none when the file is missing).
+// The file is read twice in all, not once per key: a large address book
+// would crawl.
+std::vector<AddressBookEntry> ReadAddressBook(const std::string& fileName);
+
 // The number of companies (section names) in the file.
 int CountAddressBookEntries(const TIniFile& ini);
 

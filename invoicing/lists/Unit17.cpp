@@ -115,7 +115,7 @@ void TForm17::Button3Click() { Panel1->hide(); }
 
 void TForm17::SpeedButton4Click() {
   if (!Form34) return;
-  Form34->FillFromGrid(*StringGrid1);
+  Form34->FillFromGrid(*StringGrid1, Shared().PrintFont);
   Form34->QuickRep1->Preview();
 }
 

@@ -7,6 +7,7 @@
 #include "QuickReport.h"
 #include "ReportLayout.h"
 #include "StringGrid.h"
+#include "print/PartyLines.h"
 #include "shared/SharedRecord.h"
 
 TForm14* Form14 = nullptr;
@@ -15,6 +16,10 @@ namespace {
 
 const QString kPreInvoice = QStringLiteral("Predfaktúra");
 const QString kTaxDateCaption = QStringLiteral("Dátum zdan. plnenia");
+
+// The label of each line of PartyLines.h.
+constexpr int kSupplierLabels[kPartyLineCount] = {5, 6, 7, 8, 9, 10, 103, 11, 12};
+constexpr int kCustomerLabels[kPartyLineCount] = {14, 15, 16, 17, 18, 19, 104, 20, 21};
 
 }  // namespace
 
@@ -29,7 +34,8 @@ TQRLabel& TForm14::QRLabel(int number) const { return ReportLabel(*QuickRep1, nu
 
 void TForm14::FillFromInvoice(const PrintedDocument& document, const TStringGrid& items,
                               const InvoiceReportTotals& totals) {
-  // Step 1: the title follows the print font's face; size and bold stay.
+  // The report and the title (kind, "č.: ", number) take only the print
+  // font's face: the title keeps the size and bold the layout gives it.
   if (const QFont* printFont = document.PrintFont) {
     QuickRep1->SetFontName(printFont->family());
     for (int number : {1, 2, 3}) QRLabel(number).SetFontName(printFont->family());
@@ -44,34 +50,16 @@ void TForm14::FillHeader(const SharedFields<QString>& m) {
     int label;
     QString text;
   } captions[] = {
-      {1, m.OdberatelDruhFaktury},
-      {3, m.InvoiceNumber},
-      {5, m.DodavatelMeno},
-      {6, m.DodavatelUlica},
-      {7, m.DodavatelPSC},
-      {8, m.DodavatelMesto},
-      {9, QStringLiteral("IČO:") + m.DodavatelICO},
-      {10, QStringLiteral("DIČ:") + m.DodavatelDIC},
-      {103, QStringLiteral("IČ DPH:") + m.DodavatelICDIC},
-      {11, QStringLiteral("Banka:") + m.DodavatelBanka},
-      {12, QStringLiteral("Účet:") + m.DodavatelUcet},
-      {14, m.OdberatelMeno},
-      {15, m.OdberatelUlica},
-      {16, m.OdberatelPSC},
-      {17, m.OdberatelMesto},
-      {18, QStringLiteral("IČO:") + m.OdberatelICO},
-      {19, QStringLiteral("DIČ:") + m.OdberatelDIC},
-      {104, QStringLiteral("IČ DPH:") + m.OdberatelICDIC},
-      {20, QStringLiteral("Banka:") + m.OdberatelBanka},
-      {21, QStringLiteral("Účet:") + m.OdberatelUcet},
-      {27, m.FormaPlatby},
-      {28, m.DatumVystavenia},
-      {29, m.DatumPlatnosti},
-      {32, m.KonstSymbol.left(4)},
-      {34, m.Objednavka},
-      {36, m.Dodacilist},
+      {1, m.OdberatelDruhFaktury}, {3, m.InvoiceNumber},        {27, m.FormaPlatby}, {28, m.DatumVystavenia},
+      {29, m.DatumPlatnosti},      {32, m.KonstSymbol.left(4)}, {34, m.Objednavka},  {36, m.Dodacilist},
   };
   for (const auto& c : captions) QRLabel(c.label).SetCaption(c.text);
+  const std::array<QString, kPartyLineCount> supplier = PartyLines(m, Party::Supplier);
+  const std::array<QString, kPartyLineCount> customer = PartyLines(m, Party::Customer);
+  for (std::size_t line = 0; line < kPartyLineCount; ++line) {
+    QRLabel(kSupplierLabels[line]).SetCaption(supplier[line]);
+    QRLabel(kCustomerLabels[line]).SetCaption(customer[line]);
+  }
   const bool preInvoice = m.OdberatelDruhFaktury == kPreInvoice;
   QRLabel(26).SetCaption(preInvoice ? QString() : kTaxDateCaption);
   QRLabel(30).SetCaption(preInvoice ? QString() : m.DatumZdanPln);
@@ -96,7 +84,8 @@ void TForm14::FillTotals(const PrintedDocument& document, const InvoiceReportTot
   // The caption names the rate the document carries, not always 19 %.
   QRLabel(90).SetCaption(ToQString(VatCaptionText(document.Items)));
   const QFont* printFont = document.PrintFont;
-  // Steps 5 and 6: these four labels take a copy of the whole print font.
+  // The rounding note, the signature line and the two invoice texts print
+  // in the whole print font, size and style included.
   if (printFont)
     for (int number : {94, 96, 37, 102}) QRLabel(number).SetFont(*printFont);
   QRLabel(94).SetCaption(totals.RoundingNote);

@@ -14,7 +14,6 @@
 #include <optional>
 
 TFormVPD* FormVPD = nullptr;
-CashReceiptTexts CashReceiptInput;
 
 namespace {
 
@@ -66,16 +65,14 @@ TFormVPD::TFormVPD(QWidget* owner) : TFormBase(owner) {
 }
 
 void TFormVPD::Button1Click() {
-  CashReceiptInput.Purpose = Edit1->text();
-  CashReceiptInput.PaymentDate = Edit2->text();
-  CashReceiptInput.IssuedBy = Edit3->text();
+  const CashReceiptTexts texts{Edit1->text(), Edit2->text(), Edit3->text()};
   // Errors in the rows are reported by the recalculation; the receipt
   // follows all the same. With no editor to recalculate there is nothing to
   // fill, and the preview shows the report as it stands.
   std::optional<CashReceiptDocument> document;
   if (RecalcDocument) document.emplace(RecalcDocument());
   if (!Form6) return;
-  if (document) Form6->FillReceipt(*document, CashReceiptInput);
+  if (document) Form6->FillReceipt(*document, texts);
   Form6->QuickRep1->Preview();
 }
 

@@ -44,8 +44,5 @@ class TFormVPD : public TFormBase {
   void FormPaint(QPainter& canvas) override;
 };
 
-// The texts of the last "Vystaviť", handed to the receipt's fill.
-extern CashReceiptTexts CashReceiptInput;
-
 // Created at start-up, lives until the program ends.
 extern TFormVPD* FormVPD;

@@ -6,6 +6,7 @@
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
+#include "print/PartyLines.h"
 #include "shared/SharedRecord.h"
 
 TForm6* Form6 = nullptr;
@@ -15,6 +16,10 @@ namespace {
 // The labels that take the print font's face name at every fill.
 constexpr int kFaceNameLabels[] = {1,  2,  3,  17, 18, 19, 22, 24, 26, 28,
                                    27, 29, 30, 31, 32, 33, 37, 40, 35, 34};
+
+// The label of each line of PartyLines.h but the bank lines.
+constexpr int kSupplierLabels[kPartyLinesWithoutBank] = {5, 6, 7, 8, 9, 10, 42};
+constexpr int kCustomerLabels[kPartyLinesWithoutBank] = {11, 12, 13, 14, 15, 16, 43};
 
 QString AmountText(Currency amount) { return ToQString(CurrToStr(amount)) + QStringLiteral(" Sk"); }
 
@@ -45,20 +50,6 @@ void TForm6::FillReceipt(const CashReceiptDocument& document, const CashReceiptT
     QString text;
   } captions[] = {
       {2, QStringLiteral("číslo ") + m.InvoiceNumber},
-      {5, m.DodavatelMeno},
-      {6, m.DodavatelUlica},
-      {7, m.DodavatelPSC},
-      {8, m.DodavatelMesto},
-      {9, QStringLiteral("IČO:") + m.DodavatelICO},
-      {10, QStringLiteral("DIČ:") + m.DodavatelDIC},
-      {42, QStringLiteral("IČ DPH:") + m.DodavatelICDIC},
-      {11, m.OdberatelMeno},
-      {12, m.OdberatelUlica},
-      {13, m.OdberatelPSC},
-      {14, m.OdberatelMesto},
-      {15, QStringLiteral("IČO:") + m.OdberatelICO},
-      {16, QStringLiteral("DIČ:") + m.OdberatelDIC},
-      {43, QStringLiteral("IČ DPH:") + m.OdberatelICDIC},
       {20, m.DatumVystavenia},
       {36, AmountText(totals.TotalWithoutVat)},
       {38, AmountText(totals.VatAmount)},
@@ -70,6 +61,12 @@ void TForm6::FillReceipt(const CashReceiptDocument& document, const CashReceiptT
       {40, texts.IssuedBy},
   };
   for (const auto& c : captions) QRLabel(c.label).SetCaption(c.text);
+  const std::array<QString, kPartyLineCount> supplier = PartyLines(m, Party::Supplier);
+  const std::array<QString, kPartyLineCount> customer = PartyLines(m, Party::Customer);
+  for (std::size_t line = 0; line < kPartyLinesWithoutBank; ++line) {
+    QRLabel(kSupplierLabels[line]).SetCaption(supplier[line]);
+    QRLabel(kCustomerLabels[line]).SetCaption(customer[line]);
+  }
 }
 
 void TForm6::FormPaint(QPainter& canvas) { PaintFormBackground(canvas); }

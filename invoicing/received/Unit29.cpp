@@ -202,7 +202,7 @@ void TVsetkyPrijate::SpeedButton2Click() {
 }
 
 void TVsetkyPrijate::SpeedButton3Click() {
-  Form35->FillFromGrid(*StringGrid1);
+  Form35->FillFromGrid(*StringGrid1, Shared().PrintFont);
   Form35->QuickRep1->Preview();
 }
 

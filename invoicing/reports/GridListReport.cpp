@@ -5,6 +5,8 @@
 #include "StringGrid.h"
 #include "shared/SharedRecord.h"
 
+#include <QFont>
+
 namespace {
 
 constexpr double kCaptionTop = 6.3;
@@ -42,7 +44,9 @@ TGridListReport::TGridListReport(QWidget* owner, const QString& name,
 
 TQRLabel& TGridListReport::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TGridListReport::FillFromGrid(const TStringGrid& grid) {
+void TGridListReport::FillFromGrid(const TStringGrid& grid, const QFont* printFont) {
+  printFace_.reset();
+  if (printFont) printFace_ = printFont->family();
   rows_.clear();
   for (int row = 1; row < grid.RowCount(); ++row) {
     std::vector<QString>& cells = rows_.emplace_back();
@@ -53,14 +57,14 @@ void TGridListReport::FillFromGrid(const TStringGrid& grid) {
 // Row 0 of the grid is its header.
 void TGridListReport::QuickRep1BeforePrint() { RowCounter = 1; }
 
-// Gives the report font and the detail labels the print font's face name,
-// then, while rows are left, copies one into the labels and sets the
+// Gives the report font and the detail labels the face handed with the
+// rows, then, while rows are left, copies one into the labels and sets the
 // progress; RowCounter grows by one at every call.
 void TGridListReport::QuickRep1NeedData(bool& moreData) {
-  if (const QFont* printFont = Shared().PrintFont) {
-    const QString face = printFont->family();
-    QuickRep1->SetFontName(face);
-    for (const GridReportColumn& column : columns_) Label(*QuickRep1, column.labelName).SetFontName(face);
+  if (printFace_) {
+    QuickRep1->SetFontName(*printFace_);
+    for (const GridReportColumn& column : columns_)
+      Label(*QuickRep1, column.labelName).SetFontName(*printFace_);
   }
   // The grid's row count: its header and the copied rows.
   const int rowCount = static_cast<int>(rows_.size()) + 1;

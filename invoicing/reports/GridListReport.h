@@ -6,18 +6,20 @@
 //
 // TForm34 (issued documents) and TForm35 (received invoices) are this report
 // over their own column tables. FillFromGrid copies the printed columns of
-// every row, so the report keeps no reference to the grid; each generation
-// prints that copy in the print font's face. The report and its labels
-// belong to the form. GUI thread only.
+// every row and the face of the print font it is handed, so the report keeps
+// no reference to the grid or the font; each generation prints that copy in
+// that face. The report and its labels belong to the form. GUI thread only.
 #pragma once
 
 #include "FormBase.h"
 
 #include <QString>
 
+#include <optional>
 #include <span>
 #include <vector>
 
+class QFont;
 class TQRBand;
 class TQRLabel;
 class TQuickRep;
@@ -49,9 +51,10 @@ class TGridListReport : public TFormBase {
 
   TQRLabel& QRLabel(int number) const;
 
-  // Copies the printed columns of the grid's rows below its header; the
-  // report prints them until the next fill. No fill yet: no data.
-  void FillFromGrid(const TStringGrid& grid);
+  // Copies the printed columns of the grid's rows below its header and the
+  // print font's face (none: the faces stay as they are); the report prints
+  // them until the next fill. No fill yet: no data.
+  void FillFromGrid(const TStringGrid& grid, const QFont* printFont);
 
   void QuickRep1BeforePrint();
   void QuickRep1NeedData(bool& moreData);
@@ -63,4 +66,5 @@ class TGridListReport : public TFormBase {
   std::span<const GridReportColumn> columns_;
   // rows_[r - 1][i]: grid row r, cell of columns_[i].
   std::vector<std::vector<QString>> rows_;
+  std::optional<QString> printFace_;
 };

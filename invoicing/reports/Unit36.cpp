@@ -1,12 +1,14 @@
 #include "reports/Unit36.h"
 
 #include "DataFiles.h"
-#include "IniFile.h"
 #include "QtText.h"
 #include "QuickReport.h"
 #include "ReportLayout.h"
-#include "StringList.h"
 #include "shared/SharedRecord.h"
+
+#include <QFont>
+
+#include <utility>
 
 TForm36* Form36 = nullptr;
 
@@ -61,41 +63,32 @@ TForm36::TForm36(QWidget* owner) : TFormBase(owner) {
   QuickRep1->OnNeedData = [this](bool& moreData) { QuickRep1NeedData(moreData); };
 }
 
-TForm36::~TForm36() = default;
-
 TQRLabel& TForm36::QRLabel(int number) const { return ReportLabel(*QuickRep1, number); }
 
-void TForm36::LoadAddressSections() {
-  if (!CompanyNames) CompanyNames = std::make_unique<TStringList>();
-  CompanyNames->Clear();
-  TIniFile(Shared().DataFilePath(datafiles::kAdresar)).ReadSections(*CompanyNames);
+void TForm36::FillFromAddressBook(std::vector<AddressBookEntry> companies, const QFont* printFont) {
+  companies_ = std::move(companies);
+  printFace_.reset();
+  if (printFont) printFace_ = printFont->family();
 }
 
-void TForm36::QuickRep1BeforePrint() {
-  RecordCounter = 1;
-  addressBook_.reset();
-}
+void TForm36::QuickRep1BeforePrint() { RecordCounter = 1; }
 
 void TForm36::QuickRep1NeedData(bool& moreData) {
-  if (!addressBook_)
-    addressBook_ = std::make_unique<TIniFileSnapshot>(Shared().DataFilePath(datafiles::kAdresar));
-  if (const QFont* printFont = Shared().PrintFont) {
-    const QString face = printFont->family();
-    QuickRep1->SetFontName(face);
-    for (const CompanyLabel& label : kCompanyLabels) QRLabel(label.number).SetFontName(face);
+  if (printFace_) {
+    QuickRep1->SetFontName(*printFace_);
+    for (const CompanyLabel& label : kCompanyLabels) QRLabel(label.number).SetFontName(*printFace_);
   }
-  const int count = CompanyNames ? CompanyNames->Count() : 0;
+  const int count = static_cast<int>(companies_.size());
   moreData = RecordCounter - 1 < count;
   if (moreData) {
-    const std::string& name = (*CompanyNames)[RecordCounter - 1];
+    const AddressBookEntry& company = companies_[static_cast<size_t>(RecordCounter - 1)];
     for (const CompanyLabel& label : kCompanyLabels) {
-      const std::string value = label.key ? addressBook_->ReadString(name, label.key, "") : name;
+      const std::string& value = label.key ? company.Value(label.key) : company.Name;
       QRLabel(label.number).SetCaption(QString::fromUtf8(label.prefix) + ToQString(value));
     }
     QuickRep1->SetProgress(RecordCounter * 100 / count);
   } else {
     QuickRep1->SetProgress(100);
-    addressBook_.reset();
   }
   ++RecordCounter;
 }

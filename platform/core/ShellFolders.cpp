@@ -26,8 +26,6 @@ std::string TRegIniFile::ReadString(const std::string& section, const std::strin
   return def;
 }
 
-const std::map<std::string, std::string>& ShellFolderValues() { return Values(); }
-
 void SetShellFoldersForTests(std::map<std::string, std::string> values) { Values() = std::move(values); }
 
 void ResetShellFolders() { Values() = DefaultValues(); }

@@ -27,8 +27,6 @@ class TRegIniFile {
   std::string key_;
 };
 
-// The "Shell Folders" values by name, as they stand now.
-const std::map<std::string, std::string>& ShellFolderValues();
 // Replaces the values (tests); ResetShellFolders restores the defaults.
 void SetShellFoldersForTests(std::map<std::string, std::string> values);
 void ResetShellFolders();

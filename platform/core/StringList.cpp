@@ -7,10 +7,6 @@ int TStringList::Add(std::string text, void* object) {
   return Count() - 1;
 }
 
-void TStringList::Insert(int i, std::string text, void* object) {
-  items_.insert(items_.begin() + i, Item{std::move(text), object});
-}
-
 void TStringList::Delete(int i) { items_.erase(items_.begin() + i); }
 
 int TStringList::IndexOf(const std::string& text) const {

@@ -13,12 +13,9 @@ class TStringList {
   int Count() const { return static_cast<int>(items_.size()); }
   const std::string& operator[](int i) const { return items_[static_cast<size_t>(i)].text; }
   const std::string& Strings(int i) const { return (*this)[i]; }
-  void SetString(int i, std::string text) { items_[static_cast<size_t>(i)].text = std::move(text); }
   void* Objects(int i) const { return items_[static_cast<size_t>(i)].object; }
-  void SetObject(int i, void* object) { items_[static_cast<size_t>(i)].object = object; }
 
   int Add(std::string text, void* object = nullptr);
-  void Insert(int i, std::string text, void* object = nullptr);
   void Delete(int i);
   void Clear() { items_.clear(); }
 

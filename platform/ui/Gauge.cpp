@@ -18,11 +18,6 @@ void TGauge::SetForeColor(const QColor& colour) {
   update();
 }
 
-void TGauge::SetBackColor(const QColor& colour) {
-  backColor_ = colour;
-  update();
-}
-
 namespace {
 
 // Brightness as the eye weighs the channels (0 to 255): pure blue and red
@@ -34,7 +29,7 @@ int PerceivedBrightness(const QColor& c) { return (299 * c.red() + 587 * c.green
 void TGauge::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QRect area = rect().adjusted(0, 0, -1, -1);
-  painter.fillRect(area, backColor_);
+  painter.fillRect(area, Qt::white);
   const int filled = area.height() * progress_ / 100;
   painter.fillRect(QRect(area.left(), area.bottom() - filled + 1, area.width(), filled), foreColor_);
   painter.setPen(Qt::black);

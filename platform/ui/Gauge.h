@@ -1,6 +1,6 @@
 // TGauge: a vertical bar gauge, as the installer shows disk use and copy
 // progress: the part filled from the bottom is Progress percent of its height
-// in ForeColor, the rest in BackColor, with the percentage written across it.
+// in ForeColor, the rest in white, with the percentage written across it.
 // Progress is clamped to 0..100. GUI thread only.
 #pragma once
 
@@ -15,7 +15,6 @@ class TGauge : public QWidget {
   void SetProgress(int percent);
   QColor ForeColor() const { return foreColor_; }
   void SetForeColor(const QColor& colour);
-  void SetBackColor(const QColor& colour);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -23,5 +22,4 @@ class TGauge : public QWidget {
  private:
   int progress_ = 0;
   QColor foreColor_ = Qt::black;
-  QColor backColor_ = Qt::white;
 };

@@ -159,10 +159,6 @@ double ReportTextWidth(const QString& text, const QFont& font) {
          kReferenceDpi;
 }
 
-QRectF ReportTextRect(const ReportText& text) {
-  return {text.topLeft, QSizeF(ReportTextWidth(text.text, text.font), EmHeight(text.font))};
-}
-
 void FitReportTexts(ReportPage& page, double rightEdge) {
   std::vector<Line> lines;
   lines.reserve(page.texts.size());

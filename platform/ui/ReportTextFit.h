@@ -15,7 +15,6 @@
 #include "ReportPages.h"
 
 #include <QFont>
-#include <QRectF>
 #include <QString>
 
 // The narrowest a label's face gets before its text is cut, in per cent.
@@ -28,8 +27,6 @@ inline constexpr double kFrameGap = 0.5;
 QFont PrintableReportFont(const QFont& font);
 // The width of one line of text in the font, in mm.
 double ReportTextWidth(const QString& text, const QFont& font);
-// Where a printed text stands: its width by its font, the font's em high.
-QRectF ReportTextRect(const ReportText& text);
 
 // Gives every text of the page its box (rightEdge: the page's right margin,
 // in mm) and fits the text into it: one line, narrower face, cut.

@@ -162,7 +162,9 @@ TEST_F(WindowRulesTest, EnterOnAFocusedButtonPressesThatButtonInEveryWindow) {
 }
 
 // Enter on the focused close button closes the window through the button's
-// own handler (the list Part relies on it for the editor).
+// own handler: that is how the keyboard closes the editor opened from the
+// issued-document list, whose grid then gets the release of that Enter and
+// must open nothing (TForm17::StringGrid1KeyUp).
 TEST_F(WindowRulesTest, EnterOnTheFocusedCloseButtonClosesTheWindow) {
   std::map<std::string, std::string> closeButtons;
   ForEachWindow([&](TFormBase& shown) {

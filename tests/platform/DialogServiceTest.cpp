@@ -199,6 +199,8 @@ TEST(FamilyFontDialogNames, DropTheFoundryTagAndRepeats) {
        {"C059", "D050000L", "DejaVu Sans"}},
       // Brackets that are no foundry tag stay.
       {{"[Symbols]", "Nimbus[1]", "Nimbus [1] Mono"}, {"[Symbols]", "Nimbus[1]", "Nimbus [1] Mono"}},
+      // The tag is the last bracket: one in the name stays.
+      {{"Nimbus [1] [URW]"}, {"Nimbus [1]"}},
       {{}, {}},
   };
   for (const Case& c : cases)

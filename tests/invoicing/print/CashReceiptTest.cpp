@@ -25,10 +25,6 @@ class CashReceiptTest : public PrintFixture {
     PrintFixture::SetUp();
     WriteProfile();
   }
-  void TearDown() override {
-    CashReceiptInput = {};
-    PrintFixture::TearDown();
-  }
 
   static QString Caption(int number) { return Form6->QRLabel(number).Caption(); }
 
@@ -64,7 +60,6 @@ TEST_F(CashReceiptTest, IssueFillsTheReceiptAndEmptiesTheDueAndTaxDateRows) {
     d.Edit2->setText(QStringLiteral("15.12.2026"));
     d.Edit3->setText(QStringLiteral("Jozef Mrkvička"));
     Issue(d, Pdf("receipt.pdf"));
-    EXPECT_EQ(CashReceiptInput.Purpose, QStringLiteral("Úhrada faktúry č. 42"));
     const struct {
       int label;
       const char* text;
@@ -103,6 +98,7 @@ TEST_F(CashReceiptTest, IssueFillsTheReceiptAndEmptiesTheDueAndTaxDateRows) {
   const QStringList pages = PdfPages(Pdf("receipt.pdf"));
   ASSERT_EQ(pages.size(), 1);
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Príjmový daňový doklad")));
+  EXPECT_TRUE(pages[0].contains(QStringLiteral("Úhrada faktúry č. 42")));
   EXPECT_TRUE(pages[0].contains(QStringLiteral("Jozef Mrkvička")));
   EXPECT_FALSE(pages[0].contains(QStringLiteral("Dátum splatnosti")));
   const std::vector<PdfWord> words = PdfWords(Pdf("receipt.pdf"));

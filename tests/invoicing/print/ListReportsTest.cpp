@@ -1,12 +1,14 @@
 // The printed lists: the issued and received lists copy every row of their
-// list window's grid (filled here by the test), the address book reads
-// adresar.cbi company by company; pages break with the captions or heading
-// repeated, and two generations give the same pages.
+// list window's grid (filled here by the test), the address book prints the
+// companies of adresar.cbi its window hands it; pages break with the captions
+// or heading repeated, and two generations give the same pages. Each prints
+// in the face of the print font handed with its rows.
 #include "DataFiles.h"
 #include "PdfText.h"
 #include "PrintFixture.h"
 #include "QuickReport.h"
 #include "StringGrid.h"
+#include "addressbook/Unit9.h"
 #include "lists/Unit17.h"
 #include "main/Unit1.h"
 #include "received/Unit29.h"
@@ -23,12 +25,13 @@
 
 namespace {
 
-// One of the two grid reports: its report (handed its grid where the report
-// takes one), the grid it prints, its column captions and the label of each
-// printed grid column.
+// One of the two grid reports: its report (handed its grid and the print
+// font, as the list's "Tlačiť" does), the form, the grid it prints, its column
+// captions and the label of each printed grid column.
 struct GridReportCase {
   const char* name;
   TQuickRep* (*report)();
+  TGridListReport* (*form)();
   TStringGrid* (*grid)();
   QStringList captions;
   std::vector<std::pair<int, int>> labelColumns;  // label number, grid column
@@ -38,9 +41,10 @@ const GridReportCase& IssuedList() {
   static const GridReportCase c{
       "issued",
       [] {
-        Form34->FillFromGrid(*Form17->StringGrid1);  // as the list's "Tlačiť" does
+        Form34->FillFromGrid(*Form17->StringGrid1, Form1->PrintFont);
         return Form34->QuickRep1;
       },
+      []() -> TGridListReport* { return Form34; },
       [] { return Form17->StringGrid1; },
       {"Druh", "Číslo", "Dátum vyst.", "Meno", "Bez DPH", "DPH", "S DPH"},
       {{1, 0}, {2, 1}, {3, 2}, {5, 5}, {4, 6}, {6, 7}, {7, 8}},
@@ -52,9 +56,10 @@ const GridReportCase& ReceivedList() {
   static const GridReportCase c{
       "received",
       [] {
-        Form35->FillFromGrid(*VsetkyPrijate->StringGrid1);  // as the list's "Tlačiť" does
+        Form35->FillFromGrid(*VsetkyPrijate->StringGrid1, Form1->PrintFont);
         return Form35->QuickRep1;
       },
+      []() -> TGridListReport* { return Form35; },
       [] { return VsetkyPrijate->StringGrid1; },
       {"Druh", "Porad č.", "Číslo fa.", "Dodávateľ", "Splatnosť", "Suma s DPH", "Uhradená"},
       {{7, 0}, {15, 1}, {8, 2}, {9, 3}, {10, 5}, {11, 8}, {12, 9}},
@@ -142,19 +147,25 @@ TEST_F(ListReportsTest, DetailLabelsCopyTheGridRowAndTakeThePrintFace) {
   }
 }
 
-// The fill copies the rows: what the grid shows afterwards is not printed
-// until the next fill.
-TEST_F(ListReportsTest, FillFromGridCopiesTheRowsItPrints) {
+// The fill copies the rows and the face: what the grid shows and the print
+// font the program holds afterwards are not printed until the next fill.
+TEST_F(ListReportsTest, FillFromGridCopiesTheRowsAndTheFaceItPrints) {
   for (const GridReportCase* c : {&IssuedList(), &ReceivedList()}) {
     SCOPED_TRACE(c->name);
     FillGrid(*c->grid(), 3, 0);
-    TQuickRep* report = c->report();
+    const QFont handed(QStringLiteral("DejaVu Serif"));
+    c->form()->FillFromGrid(*c->grid(), &handed);
+    TQuickRep* report = c->form()->QuickRep1;
     for (int col = 0; col < 10; ++col) c->grid()->SetCells(col, 3, QStringLiteral("later"));
     c->grid()->SetRowCount(2);
+    Form1->PrintFont->setFamily(QStringLiteral("Liberation Mono"));
     ASSERT_EQ(report->Generate().size(), 1u);
-    for (const auto& [label, column] : c->labelColumns)
-      EXPECT_EQ(report->findChild<TQRLabel*>(QStringLiteral("QRLabel%1").arg(label))->Caption(),
-                QStringLiteral("ž3s%1").arg(column));
+    EXPECT_EQ(report->Font().family(), QStringLiteral("DejaVu Serif"));
+    for (const auto& [label, column] : c->labelColumns) {
+      const TQRLabel* l = report->findChild<TQRLabel*>(QStringLiteral("QRLabel%1").arg(label));
+      EXPECT_EQ(l->Caption(), QStringLiteral("ž3s%1").arg(column));
+      EXPECT_EQ(l->Font().family(), QStringLiteral("DejaVu Serif"));
+    }
   }
 }
 
@@ -231,8 +242,15 @@ class AddressBookReportTest : public PrintFixture {
     ASSERT_FALSE(fixture.empty());
     WriteBytes(DataFile("adresar.cbi"), fixture);
   }
+  // Presses the address book's "Tlačiť zoznam".
   QString PrintAddressBook(const char* pdf) {
-    Form36->LoadAddressSections();
+    DialogService::Instance().setNextPreviewPdf(Pdf(pdf));
+    Form9->SpeedButton1->click();
+    return Pdf(pdf);
+  }
+  // A second generation of the report as it stands, as printing from the
+  // preview makes.
+  QString PrintAgain(const char* pdf) {
     DialogService::Instance().setNextPreviewPdf(Pdf(pdf));
     Form36->QuickRep1->Preview();
     return Pdf(pdf);
@@ -283,30 +301,33 @@ TEST_F(AddressBookReportTest, NineCompaniesSpillOntoPageTwoUnderTheHeading) {
   ASSERT_NE(phone, nullptr);
   EXPECT_NEAR(phone->left, 10.0 + 67.7, 0.5);
 
-  EXPECT_EQ(PdfPages(PrintAddressBook("again.pdf")), pages);
+  EXPECT_EQ(PdfPages(PrintAgain("again.pdf")), pages);
 }
 
 TEST_F(AddressBookReportTest, NoAddressBookPrintsTheHeadingAlone) {
   const QStringList pages = PdfPages(PrintAddressBook("none.pdf"));
   ASSERT_EQ(pages.size(), 1);
   EXPECT_EQ(pages[0].simplified(), QStringLiteral("Adresár dodávateľov a odberateľov:"));
-  EXPECT_EQ(Form36->CompanyNames->Count(), 0);
 }
 
-TEST_F(AddressBookReportTest, TheNamesAreTakenWhenPrintIsPressedTheKeysBandByBand) {
+// The companies and the face are taken when "Tlačiť zoznam" is pressed: a
+// later generation prints them, whatever adresar.cbi and the print font
+// hold by then.
+TEST_F(AddressBookReportTest, TheCompaniesAndTheFaceAreTakenWhenPrintIsPressed) {
   CopyFixture();
-  Form36->LoadAddressSections();
-  // A company added after the names were taken is not printed; a changed key
-  // of a listed one is.
+  Form1->PrintFont->setFamily(QStringLiteral("DejaVu Serif"));
+  const QStringList pages = PdfPages(PrintAddressBook("pressed.pdf"));
+  ASSERT_EQ(pages.size(), 2);
   WriteDataFile("adresar.cbi",
                 {"[Nová firma]", "AdresaFirmy=Nová 1", "[Bez údajov]", "AdresaFirmy=Zmenená 5"});
-  DialogService::Instance().setNextPreviewPdf(Pdf("changed.pdf"));
-  Form36->QuickRep1->Preview();
-  const QStringList pages = PdfPages(Pdf("changed.pdf"));
-  ASSERT_EQ(pages.size(), 2);
-  EXPECT_FALSE(pages.join("").contains(QStringLiteral("Nová firma")));
-  EXPECT_TRUE(pages[0].contains(QStringLiteral("Zmenená 5")));
-  EXPECT_TRUE(pages[0].contains(QStringLiteral("Ďurovič & syn")));
+  Form1->PrintFont->setFamily(QStringLiteral("Liberation Mono"));
+  const QStringList again = PdfPages(PrintAgain("again.pdf"));
+  EXPECT_EQ(again, pages);
+  EXPECT_FALSE(again.join("").contains(QStringLiteral("Zmenená 5")));
+  EXPECT_TRUE(again[0].contains(QStringLiteral("Ďurovič & syn")));
+  EXPECT_EQ(Form36->QuickRep1->Font().family(), QStringLiteral("DejaVu Serif"));
+  for (int label : {2, 3, 16})
+    EXPECT_EQ(Form36->QRLabel(label).Font().family(), QStringLiteral("DejaVu Serif"));
 }
 
 // Every company's values at the longest the entry window takes print whole,
@@ -329,9 +350,8 @@ TEST_F(AddressBookReportTest, LongestValuesStayInTheirBoxes) {
   }
   WriteDataFile("adresar.cbi", lines);
   const QString pdf = PictureFolder() + QStringLiteral("/addressbook-longest.pdf");
-  Form36->LoadAddressSections();
   DialogService::Instance().setNextPreviewPdf(pdf);
-  Form36->QuickRep1->Preview();
+  Form9->SpeedButton1->click();
   ExpectTextsInTheirBoxes(Form36->QuickRep1->Generate(), Captions(*Form36->QuickRep1) + names);
 }
 
@@ -369,9 +389,8 @@ TEST_F(AddressBookReportTest, ListsForThePictureCheck) {
   Form1->PrintFont->setFamily(QStringLiteral("Arial"));
   const QString folder = PictureFolder();
   QFile::remove(folder + "/addressbook.pdf");
-  Form36->LoadAddressSections();
   DialogService::Instance().setNextPreviewPdf(folder + "/addressbook.pdf");
-  Form36->QuickRep1->Preview();
+  Form9->SpeedButton1->click();
   EXPECT_EQ(PdfPageCount(folder + "/addressbook.pdf"), 2);
 
   const QStringList issued = {

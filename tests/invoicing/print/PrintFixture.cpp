@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRectF>
+#include <QSizeF>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -107,6 +109,17 @@ QStringList PrintFixture::Captions(const TQuickRep& report) {
   return captions;
 }
 
+namespace {
+
+// Where a printed text stands, in mm: its width in its font, the font's em
+// high (the report fonts are sized in points).
+QRectF PrintedTextRect(const ReportText& text) {
+  EXPECT_GT(text.font.pointSizeF(), 0) << text.font.toString().toStdString();
+  return {text.topLeft, QSizeF(ReportTextWidth(text.text, text.font), text.font.pointSizeF() * 25.4 / 72.0)};
+}
+
+}  // namespace
+
 void PrintFixture::ExpectTextsInTheirBoxes(const std::vector<ReportPage>& pages,
                                            const QStringList& wholeTexts) {
   for (size_t page = 0; page < pages.size(); ++page) {
@@ -115,7 +128,7 @@ void PrintFixture::ExpectTextsInTheirBoxes(const std::vector<ReportPage>& pages,
     for (const ReportText& text : pages[page].texts) {
       if (text.text.isEmpty()) continue;
       SCOPED_TRACE(text.text.toStdString());
-      const QRectF rect = ReportTextRect(text);
+      const QRectF rect = PrintedTextRect(text);
       EXPECT_LE(rect.width(), text.boxWidth) << "fits its box";
       EXPECT_TRUE(wholeTexts.contains(text.text)) << "printed whole";
       for (const auto& [other, otherText] : printed)
