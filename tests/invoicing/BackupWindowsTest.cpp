@@ -91,19 +91,19 @@ class BackupWindowsTest : public AppWindowsFixture {
   // the others are staged beside them, and the set's record names them all.
   void LeaveInterruptedRestore(size_t renamed) {
     const std::string token = hostfiles::OwnWriterToken();
-    std::vector<hostfiles::SetMember> members;
+    std::vector<hostfiles::ReplacementSetMember> members;
     for (const auto& [name, bytes] : kDataSet) {
-      const std::string staged = DataFile(
-          ("." + name + ".999999999." + std::to_string(members.size()) + "." + token + ".tmp").c_str());
+      const std::string stagedName =
+          "." + name + ".999999999." + std::to_string(members.size()) + "." + token + ".tmp";
+      const std::string staged = DataFile(stagedName.c_str());
       WriteBytes(staged, ReadBytes(Backup(name)));
       struct stat st {};
       ASSERT_EQ(::stat(staged.c_str(), &st), 0);
-      members.push_back({staged, DataFile(name.c_str()), st.st_ino});
+      members.push_back({stagedName, name, st.st_ino});
       if (members.size() <= renamed) fs::rename(staged, DataFile(name.c_str()));
     }
-    const std::string folder = dataFolder_.path().toStdString();
     WriteBytes(DataFile((".replace-set.999999999.1." + token + ".set").c_str()),
-               hostfiles::FormatSetRecord(folder, members));
+               hostfiles::FormatReplacementSetRecord(members));
   }
   void RestartTarvisk() {
     DestroyApplicationWindows();
