@@ -163,9 +163,9 @@ TEST(SharedGroupTest, ARecordOfAnotherMemberMovesNoFileOfTheFirstMember) {
                        std::ofstream(x) << "the second member's code\n";
                        struct stat st {};
                        if (::stat(x.c_str(), &st) != 0) return "no x";
-                       std::ofstream(record) << "hostfiles replacement set 1\n1\n" << st.st_ino << " 1:x "
-                                             << shellFile.string().size() << ":" << shellFile.string()
-                                             << "\nend\n";
+                       std::ofstream(record) << "hostfiles replacement set 1\n1\n"
+                                             << st.st_ino << " 1:x " << shellFile.string().size() << ":"
+                                             << shellFile.string() << "\nend\n";
                        return "";
                      }),
             "");
@@ -177,7 +177,8 @@ TEST(SharedGroupTest, ARecordOfAnotherMemberMovesNoFileOfTheFirstMember) {
       return e.what();
     }
   });
-  EXPECT_NE(saved.find("the record " + record + " names a file outside its folder"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("the record " + record + " names a file outside its folder"), std::string::npos)
+      << saved;
   struct stat st {};
   ASSERT_EQ(::stat(shellFile.c_str(), &st), 0);
   EXPECT_EQ(st.st_uid, kFirstUser);
