@@ -5,9 +5,10 @@
 // PID namespace the writer ran ("<boot id, 16 hex digits>-<namespace inode>"),
 // because a process id means something only there. A temporary of this
 // token whose process is gone is stale at once; one whose writer the program
-// cannot judge (another machine sharing the folder, another PID namespace, a
-// name without a token) only once it has not been written for
-// kUnjudgedTemporaryAge. No Qt; any thread.
+// cannot judge (another machine sharing the folder, another PID namespace)
+// only once it has not been written for kUnjudgedTemporaryAge. A name of the
+// older form without a token is never removed: a user's file may have that
+// shape. No Qt; any thread.
 #pragma once
 
 #include <sys/types.h>
