@@ -42,6 +42,10 @@ void BackUpFile(const std::string& dataFolder, const std::string& backupDirector
   const std::string source = FileInDirectory(dataFolder, name);
   const std::string destination = FileInDirectory(backupDirectory, name);
   if (!fs.FileExists(source)) {
+    // Only a file that is not there at all is backed up as empty: a folder
+    // or a FIFO in its place is an error, never a backup reported done.
+    if (fs.PathExists(source))
+      throw EInOutError("Cannot read file " + PathText(source) + ": it is not a regular file");
     fs.WriteFileAtomically(destination, std::string());
     return;
   }

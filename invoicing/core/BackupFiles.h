@@ -26,7 +26,8 @@ extern const std::array<const char*, 6> kRestoreOrder;
 bool IsCompleteBackup(const std::string& directory);
 
 // Copies one data file from the data folder into the backup directory; a
-// missing source gives an empty file. Throws EInOutError on any failure,
+// missing source gives an empty file, anything but a regular file in its
+// place (a folder, a FIFO) an error. Throws EInOutError on any failure,
 // and when source and destination are one file (that file is never written
 // over).
 void BackUpFile(const std::string& dataFolder, const std::string& backupDirectory, const char* name);
@@ -34,7 +35,8 @@ void BackUpFile(const std::string& dataFolder, const std::string& backupDirector
 // Copies the six data files of a complete backup over those of the data
 // folder as one step: all copies are written as temporaries first and
 // renamed only when all are written. Throws EInOutError naming the file that
-// failed (a backup directory that is the data folder itself among them);
+// failed (a backup directory that is the data folder itself, or a backup
+// file that is no regular file, among them);
 // every data file then stays as it was.
 void RestoreDataFiles(const std::string& backupDirectory, const std::string& dataFolder);
 

@@ -10,6 +10,26 @@
 
 namespace {
 
+// Opens a file to read it whole: never blocks (a FIFO in its place would
+// stop the program for good) and takes only a regular file, whose size is
+// then in st. A set of files a kill cut short in its folder is finished
+// first, so what is read is the file as the set leaves it.
+int OpenForReading(const std::string& path, struct stat& st) {
+  hostfiles::FinishInterruptedReplacementsBeforeReading(path);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw EInOutError(FileErrorText("Cannot open file", path, errno));
+  if (::fstat(fd, &st) != 0) {
+    const int err = errno;
+    ::close(fd);
+    throw EInOutError(FileErrorText("Cannot read file", path, err));
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw EInOutError("Cannot read file " + PathText(path) + ": it is not a regular file");
+  }
+  return fd;
+}
+
 class HostFileSystem final : public FileSystem {
  public:
   bool FileExists(const std::string& path) override {
@@ -22,15 +42,18 @@ class HostFileSystem final : public FileSystem {
     return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
   }
 
+  bool PathExists(const std::string& path) override {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 || errno != ENOENT;
+  }
+
   std::string ReadFile(const std::string& path) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EInOutError(FileErrorText("Cannot open file", path, errno));
+    struct stat st {};
+    const int fd = OpenForReading(path, st);
     std::string content;
     // One allocation of the final size: growing a multi-megabyte string step by
     // step costs more than the read itself.
-    struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0)
-      content.reserve(static_cast<size_t>(st.st_size));
+    if (st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -48,11 +71,9 @@ class HostFileSystem final : public FileSystem {
   }
 
   std::unique_ptr<FileBytes> ReadFileBytes(const std::string& path) override {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throw EInOutError(FileErrorText("Cannot open file", path, errno));
     struct stat st {};
-    const size_t sizeHint =
-        ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
+    const int fd = OpenForReading(path, st);
+    const size_t sizeHint = st.st_size > 0 ? static_cast<size_t>(st.st_size) : 0;
     auto bytes = FileBytes::ReadAll(fd, sizeHint);
     const int err = errno;
     ::close(fd);
@@ -114,6 +135,8 @@ void FileSystem::WriteFileAtomicallyInPieces(const std::string& path,
   for (const auto piece : pieces) content += piece;
   WriteFileAtomically(path, content);
 }
+
+bool FileSystem::PathExists(const std::string& path) { return FileExists(path) || DirectoryExists(path); }
 
 bool FileSystem::MakeDirectory(const std::string&) { return false; }
 

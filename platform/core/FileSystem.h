@@ -14,9 +14,10 @@
 // (the link stays; a dangling link gets its file). Permissions are kept,
 // the owner where the process may give files away (root), and the group
 // where the writer belongs to it; a file with several hard links is split
-// from its other names, which keep the old content. Before a write stages
-// anything in a folder, a set of files a crash cut short there is finished
-// and the temporaries that killed writers left are removed. Errors are
+// from its other names, which keep the old content. Before a read or a write
+// in a folder, a set of files a crash cut short there is finished; a write
+// then removes the temporaries that killed writers of this machine and PID
+// namespace left (others once they are an hour old). Errors are
 // reported as EInOutError, whose message names the file (FileError.h).
 #pragma once
 
@@ -38,7 +39,13 @@ class FileSystem {
   virtual bool FileExists(const std::string& path) = 0;
   virtual bool DirectoryExists(const std::string& path) = 0;
 
-  // The whole content of the file. Throws EInOutError when it cannot be read.
+  // Whether anything is at path: a file, a folder or anything else (a FIFO),
+  // or an entry that cannot be looked at. The default asks FileExists and
+  // DirectoryExists.
+  virtual bool PathExists(const std::string& path);
+
+  // The whole content of the file. Throws EInOutError when it cannot be read,
+  // and, on the host, when it is no regular file (a FIFO is never waited on).
   virtual std::string ReadFile(const std::string& path) = 0;
 
   // The same content as bytes a reader keeps (see FileBytes): the host reads
@@ -95,8 +102,8 @@ class FileSystem {
   // temporaries are renamed over their targets only when all are written and
   // every target can be replaced. On a failure before the renames every
   // temporary is removed, no target has changed and EInOutError names the
-  // file that failed. The default, for file systems that cannot stage
-  // files, writes them one by one.
+  // file that failed. The host takes files of one folder only. The default,
+  // for file systems that cannot stage files, writes them one by one.
   struct FileReplacement {
     std::string path;
     std::string content;

@@ -8,14 +8,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <set>
 
 namespace hostfiles {
 
@@ -43,20 +41,18 @@ std::string ResolveLinks(const std::string& path) {
   FailWrite(path, ELOOP);
 }
 
-// The mode a new file gets: rw-r--r-- less the process's umask, read where
-// the kernel shows it, since asking umask() for it would change it for every
-// thread for a moment.
+// The mode a new file gets: rw-rw-rw- less the process's umask, as files
+// that programs create get, so a user who shares a folder through its group
+// (umask 002) makes files the group may save. The umask is read where the
+// kernel shows it, at each new file (it may change while the program runs),
+// since asking umask() for it would change it for every thread for a moment.
 mode_t NewFileMode() {
-  static const mode_t mode = [] {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    mode_t mask = 022;
-    while (std::getline(status, line))
-      if (line.rfind("Umask:", 0) == 0)
-        mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
-    return static_cast<mode_t>(0644 & ~mask);
-  }();
-  return mode;
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  mode_t mask = 022;
+  while (std::getline(status, line))
+    if (line.rfind("Umask:", 0) == 0) mask = static_cast<mode_t>(std::strtoul(line.c_str() + 6, nullptr, 8));
+  return static_cast<mode_t>(0666 & ~mask);
 }
 
 // Writes the pieces to fd; small pieces are gathered in a buffer, large ones
@@ -98,9 +94,13 @@ class StagedFile {
 
   const std::string& Path() const { return path_; }
   const std::string& Folder() const { return folder_; }
-  SetMember Member() const { return {temporary_, target_, inode_}; }
-  // Once a set record names the temporary, it stays when this one fails.
-  void KeepTemporary() { keepTemporary_ = true; }
+  const std::string& Name() const { return name_; }
+  ReplacementSetMember Member() const {
+    return {std::filesystem::path(temporary_).filename().string(), name_, inode_};
+  }
+  // Once a set record names the temporary, it stays when this one fails,
+  // for the record's set to be finished; unless no rename was done.
+  void KeepTemporary(bool keep) { keepTemporary_ = keep; }
 
   void Write(const std::vector<std::string_view>& pieces) {
     // Renaming over a read-only file succeeds in a writable folder (and root
@@ -162,60 +162,94 @@ class StagedFile {
   int fd_ = -1;
 };
 
-// Before anything is staged in a folder, a set a crash cut short there is
+// Why a set cannot be finished, and what the user can do when the record
+// itself is at fault: nothing can tell what it was meant to do.
+std::string UnfinishedText(const UnfinishedSet& unfinished) {
+  std::string text = std::string(unfinished.what()) + "; the files are left as they are";
+  if (!unfinished.record.empty())
+    text += "; removing " + PathText(unfinished.record) +
+            " lets the program save again, leaving the data files as they are now";
+  return text;
+}
+
+// Before anything is staged in the folder, a set a crash cut short there is
 // finished (its record names the staged files) and the temporaries that
 // killed writers left go, so they neither mix old and new files nor fill
-// the disk the new temporaries need.
-void PrepareFolder(const std::string& folder, const std::string& path) {
-  std::set<std::string> named;
+// the disk the new temporaries need. A set that replaced one of the files
+// about to be saved fails the save: its content was made from the file the
+// set replaced, and writing it would mix the set's files with older ones.
+void PrepareFolder(const std::vector<std::unique_ptr<StagedFile>>& staged) {
+  const std::string& folder = staged.front()->Folder();
+  FinishedSets finished;
   try {
-    named = FinishInterruptedSets(folder);
+    finished = FinishInterruptedSets(folder);
   } catch (const UnfinishedSet& unfinished) {
-    throw EInOutError("Cannot write file " + PathText(path) + ": an interrupted replacement in " +
-                      PathText(folder) + " cannot be finished: " + unfinished.what() +
-                      "; the files are left as they are");
+    throw EInOutError("Cannot write file " + PathText(staged.front()->Path()) +
+                      ": an interrupted replacement in " + PathText(folder) +
+                      " cannot be finished: " + UnfinishedText(unfinished));
   }
-  RemoveStaleTemporaries(folder, named);
+  for (const auto& file : staged)
+    if (finished.replacedFiles.count(file->Name()))
+      throw EInOutError("Cannot write file " + PathText(file->Path()) + ": an interrupted replacement in " +
+                        PathText(folder) +
+                        " was finished first and replaced it; the new content was made from the "
+                        "file before that and is not saved");
+  RemoveStaleTemporaries(folder, finished.runningTemporaries);
+}
+
+// Whether two folders are one, however they are spelled.
+bool SameFolder(const std::string& a, const std::string& b) {
+  struct stat sa {
+  }, sb{};
+  if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return a == b;
+  return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
 
 void ReplaceTogether(const std::vector<Replacement>& files) {
+  if (files.empty()) return;
   std::vector<std::unique_ptr<StagedFile>> staged;
   staged.reserve(files.size());
-  // Each folder of the set once, with the first file replaced in it.
-  std::vector<const StagedFile*> firstInFolder;
   for (const Replacement& file : files) {
     staged.push_back(std::make_unique<StagedFile>(file.path));
-    const StagedFile& added = *staged.back();
-    if (std::none_of(firstInFolder.begin(), firstInFolder.end(),
-                     [&](const StagedFile* first) { return first->Folder() == added.Folder(); }))
-      firstInFolder.push_back(&added);
+    // The record lies beside the files and names them by name only, so it
+    // can never name a file elsewhere.
+    if (!SameFolder(staged.back()->Folder(), staged.front()->Folder()))
+      throw EInOutError("Cannot write file " + PathText(file.path) + ": it is not in the folder of " +
+                        PathText(staged.front()->Path()) + ", and files replaced together must be");
   }
-  for (const StagedFile* first : firstInFolder) PrepareFolder(first->Folder(), first->Path());
+  PrepareFolder(staged);
   for (size_t i = 0; i < files.size(); ++i) staged[i]->Write(files[i].pieces);
   // One rename is atomic by itself; several need the record, so that a set
   // a crash cuts short between them is finished later.
-  SetRecord record;
+  ReplacementSetRecord record;
   if (staged.size() > 1) {
-    std::vector<SetMember> members;
+    std::vector<ReplacementSetMember> members;
     for (const auto& file : staged) members.push_back(file->Member());
-    if (const int err = record.Write(members)) FailWrite(staged.front()->Path(), err);
-    for (const auto& file : staged) file->KeepTemporary();
+    if (const int err = record.Write(staged.front()->Folder(), members))
+      FailWrite(staged.front()->Path(), err);
+    for (const auto& file : staged) file->KeepTemporary(true);
   }
-  for (const auto& file : staged) file->Rename();
-  // Without this the renames themselves may be lost at a power cut. Every
-  // folder is synced even after one failed; the first failure is reported,
-  // and the record stays for the next replacement to finish.
-  const StagedFile* failed = nullptr;
-  int failure = 0;
-  for (const StagedFile* first : firstInFolder) {
-    if (const int err = SyncFolder(first->Folder()); err != 0 && !failed) {
-      failed = first;
-      failure = err;
+  size_t renamed = 0;
+  try {
+    for (const auto& file : staged) {
+      file->Rename();
+      ++renamed;
     }
+  } catch (const EInOutError&) {
+    // Nothing renamed: nothing to finish, so neither the record nor the
+    // staged files stay to make every later save in the folder fail. After
+    // a rename the record stays, for the next replacement to finish.
+    if (renamed == 0) {
+      record.Remove();
+      for (const auto& file : staged) file->KeepTemporary(false);
+    }
+    throw;
   }
-  if (failed) FailWrite(failed->Path(), failure);
+  // Without this the renames themselves may be lost at a power cut; the
+  // record then stays for the next replacement to finish.
+  if (const int err = SyncFolder(staged.front()->Folder())) FailWrite(staged.front()->Path(), err);
   record.Remove();
 }
 
@@ -224,7 +258,16 @@ void FinishInterruptedReplacements(const std::string& folder) {
     FinishInterruptedSets(folder);
   } catch (const UnfinishedSet& unfinished) {
     throw EInOutError("Cannot finish an interrupted replacement in " + PathText(folder) + ": " +
-                      unfinished.what() + "; the files are left as they are");
+                      UnfinishedText(unfinished));
+  }
+}
+
+void FinishInterruptedReplacementsBeforeReading(const std::string& path) {
+  try {
+    const std::filesystem::path file(ResolveLinks(path));
+    FinishInterruptedSets(file.has_parent_path() ? file.parent_path().string() : ".");
+  } catch (const std::exception&) {
+    // The read goes on; the next save in the folder reports what stops it.
   }
 }
 

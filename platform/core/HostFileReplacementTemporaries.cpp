@@ -83,6 +83,7 @@ std::optional<TemporaryWriter> ParseTemporaryName(std::string_view name) {
     return std::nullopt;
   writer.pid = static_cast<pid_t>(std::stol(std::string(pid)));
   if (writer.pid <= 0) return std::nullopt;
+  writer.target = std::string(rest);
   return writer;
 }
 
@@ -104,7 +105,7 @@ void RemoveStaleTemporaries(const std::string& folder, const std::set<std::strin
   for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
     const std::string name = entry.path().filename().string();
     const auto writer = ParseTemporaryName(name);
-    if (!writer || keep.count(name)) continue;
+    if (!writer || writer->token.empty() || keep.count(name)) continue;
     struct stat st {};
     if (::lstat(entry.path().c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         WriterIsGone(*writer, ownToken, st.st_mtime))

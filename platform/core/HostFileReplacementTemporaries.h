@@ -5,9 +5,10 @@
 // PID namespace the writer ran ("<boot id, 16 hex digits>-<namespace inode>"),
 // because a process id means something only there. A temporary of this
 // token whose process is gone is stale at once; one whose writer the program
-// cannot judge (another machine sharing the folder, another PID namespace, a
-// name without a token) only once it has not been written for
-// kUnjudgedTemporaryAge. No Qt; any thread.
+// cannot judge (another machine sharing the folder, another PID namespace)
+// only once it has not been written for kUnjudgedTemporaryAge. A name of the
+// older form without a token is never removed: a user's file may have that
+// shape. No Qt; any thread.
 #pragma once
 
 #include <sys/types.h>
@@ -34,11 +35,12 @@ std::string OwnWriterToken();
 // A fresh name for a temporary of the file named targetName (no folder).
 std::string TemporaryName(std::string_view targetName);
 
-// What a temporary's name says of its writer. token is empty for a name of
-// the older form without one.
+// What a temporary's name says of its writer and of the file it stands in
+// for. token is empty for a name of the older form without one.
 struct TemporaryWriter {
   pid_t pid = 0;
   std::string token;
+  std::string target;  // the name of the file it becomes
 };
 std::optional<TemporaryWriter> ParseTemporaryName(std::string_view name);
 
@@ -53,7 +55,9 @@ bool IsStaleTemporary(const TemporaryWriter& writer, std::string_view ownToken,
 bool WriterIsGone(const TemporaryWriter& writer, const std::string& ownToken, std::time_t lastWritten);
 
 // Removes the stale temporaries of the folder, except those named in keep.
-// Failures are ignored: the next replacement tries again.
+// Only names of the form this program makes (with a writer token) are
+// judged: a user's file of the older shape is never removed. Failures are
+// ignored: the next replacement tries again.
 void RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& keep);
 
 }  // namespace hostfiles

@@ -1,13 +1,21 @@
 // The file steps of backups: one backup copy, the completeness test,
 // restoring all data files together and emptying the invoice files, on an
-// in-memory file system with injected failures.
+// in-memory file system with injected failures, and on the host with files
+// that are no regular files.
 #include "BackupFiles.h"
 #include "DataFiles.h"
 #include "FileSystem.h"
 #include "MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -48,6 +56,15 @@ TEST_F(BackupFilesTest, BackUpFileCopiesTheBytesWholeAndGivesAnEmptyFileForAMiss
   EXPECT_EQ(fs_.files["/new/adresar.cbi"], bytes);
   ASSERT_TRUE(fs_.files.count("/new/ucty.cbi"));
   EXPECT_EQ(fs_.files["/new/ucty.cbi"], "");
+}
+
+// A folder in place of the data file is no missing file: backing it up
+// fails and writes nothing.
+TEST_F(BackupFilesTest, BackUpFileOfAFolderFailsAndWritesNothing) {
+  fs_.files.erase("/data/vydane_fakt.cbi");
+  fs_.directories.insert("/data/vydane_fakt.cbi");
+  EXPECT_THROW(backupfiles::BackUpFile(kData, "/new", "vydane_fakt.cbi"), EInOutError);
+  EXPECT_FALSE(fs_.files.count("/new/vydane_fakt.cbi"));
 }
 
 TEST_F(BackupFilesTest, BackUpFileIntoTheDataFolderItselfFailsAndKeepsTheFile) {
@@ -110,6 +127,142 @@ TEST_F(BackupFilesTest, ClearingStopsAtTheFirstFailure) {
   EXPECT_THROW(backupfiles::ClearInvoiceFiles(kData), EInOutError);
   EXPECT_EQ(Data("prijate_fakt.cbi"), "live prijate_fakt.cbi\r\n");
   EXPECT_EQ(Data("vydane_fakt.cbi"), "live vydane_fakt.cbi\r\n");
+}
+
+namespace fs = std::filesystem;
+
+// Runs work in a child process that an alarm ends should it hang; what it
+// returned, or how it ended.
+std::string WithinSeconds(const std::function<std::string()>& work) {
+  int fds[2];
+  if (::pipe(fds) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(fds[0]);
+    ::alarm(5);
+    const std::string result = work();
+    if (::write(fds[1], result.data(), result.size()) < 0) ::_exit(2);
+    ::_exit(0);
+  }
+  ::close(fds[1]);
+  std::string result;
+  char buffer[512];
+  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+    result.append(buffer, static_cast<size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? "hung (ended by signal " + std::to_string(WTERMSIG(status)) + ")" : result;
+}
+
+std::string Bytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The data folder and a complete backup on the host; one file of either is
+// replaced by a FIFO, a folder or a link to a FIFO. Backing it up and
+// restoring from it fail at once, naming the file, and change nothing.
+class OddBackupFilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    base_ = fs::temp_directory_path() / ("odd_backup_files_" + std::to_string(::getpid()));
+    fs::remove_all(base_);
+    for (const fs::path& folder : {Data(), Backup(), Copy()}) fs::create_directories(folder);
+    for (const char* name : datafiles::kDataFiles) {
+      std::ofstream(Data() / name, std::ios::binary) << "live " << name;
+      std::ofstream(Backup() / name, std::ios::binary) << "saved " << name;
+    }
+    std::ofstream(Backup() / "zaldat.dat") << "[Data]\r\n";
+  }
+  void TearDown() override { fs::remove_all(base_); }
+
+  fs::path Data() const { return base_ / "data"; }
+  fs::path Backup() const { return base_ / "backup"; }
+  fs::path Copy() const { return base_ / "copy"; }
+  std::map<std::string, std::string> Entries(const fs::path& folder) const {
+    std::map<std::string, std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+      entries[entry.path().filename()] =
+          fs::is_regular_file(fs::symlink_status(entry.path())) ? Bytes(entry.path()) : "(no file)";
+    return entries;
+  }
+  // Puts the odd file of the kind in place of path (a link's FIFO beside it).
+  void MakeOdd(int kind, const fs::path& path) {
+    fs::remove(path);
+    if (kind == 0) {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+    } else if (kind == 1) {
+      fs::create_directory(path);
+    } else {
+      ASSERT_EQ(::mkfifo((path.parent_path() / "fifo").c_str(), 0644), 0);
+      fs::create_symlink("fifo", path);
+    }
+  }
+
+  fs::path base_;
+};
+
+constexpr const char* kOddKinds[] = {"a FIFO", "a folder", "a link to a FIFO"};
+
+TEST_F(OddBackupFilesTest, ADataFileThatIsNoRegularFileIsNotBackedUp) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kOddKinds[kind]);
+    SetUp();
+    MakeOdd(kind, Data() / "vydane_fakt.cbi");
+    const std::string message = WithinSeconds([&]() -> std::string {
+      try {
+        backupfiles::BackUpFile(Data().string(), Copy().string(), "vydane_fakt.cbi");
+        return "backed up";
+      } catch (const EInOutError& e) {
+        return e.what();
+      }
+    });
+    EXPECT_EQ(message,
+              "Cannot read file " + (Data() / "vydane_fakt.cbi").string() + ": it is not a regular file");
+    EXPECT_TRUE(fs::is_empty(Copy()));
+  }
+}
+
+TEST_F(OddBackupFilesTest, ABackupFileThatIsNoRegularFileIsNotRestored) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kOddKinds[kind]);
+    SetUp();
+    MakeOdd(kind, Backup() / "vydane_fakt.cbi");
+    const auto before = Entries(Data());
+    const std::string message = WithinSeconds([&]() -> std::string {
+      try {
+        backupfiles::RestoreDataFiles(Backup().string(), Data().string());
+        return "restored";
+      } catch (const EInOutError& e) {
+        return e.what();
+      }
+    });
+    EXPECT_EQ(message,
+              "Cannot read file " + (Backup() / "vydane_fakt.cbi").string() + ": it is not a regular file");
+    EXPECT_EQ(Entries(Data()), before);
+  }
+}
+
+// The other way round: the data file to be replaced is no regular file.
+TEST_F(OddBackupFilesTest, ARestoreOverADataFileThatIsNoRegularFileChangesNothing) {
+  for (int kind = 0; kind < 3; ++kind) {
+    SCOPED_TRACE(kOddKinds[kind]);
+    SetUp();
+    MakeOdd(kind, Data() / "vydane_fakt.cbi");
+    const auto before = Entries(Data());
+    const std::string message = WithinSeconds([&]() -> std::string {
+      try {
+        backupfiles::RestoreDataFiles(Backup().string(), Data().string());
+        return "restored";
+      } catch (const EInOutError& e) {
+        return e.what();
+      }
+    });
+    EXPECT_EQ(message.rfind("Cannot write file " + (Data() / "vydane_fakt.cbi").string() + ": ", 0), 0u)
+        << message;
+    EXPECT_EQ(Entries(Data()), before);
+  }
 }
 
 }  // namespace

@@ -91,19 +91,19 @@ class BackupWindowsTest : public AppWindowsFixture {
   // the others are staged beside them, and the set's record names them all.
   void LeaveInterruptedRestore(size_t renamed) {
     const std::string token = hostfiles::OwnWriterToken();
-    std::vector<hostfiles::SetMember> members;
+    std::vector<hostfiles::ReplacementSetMember> members;
     for (const auto& [name, bytes] : kDataSet) {
-      const std::string staged = DataFile(
-          ("." + name + ".999999999." + std::to_string(members.size()) + "." + token + ".tmp").c_str());
+      const std::string stagedName =
+          "." + name + ".999999999." + std::to_string(members.size()) + "." + token + ".tmp";
+      const std::string staged = DataFile(stagedName.c_str());
       WriteBytes(staged, ReadBytes(Backup(name)));
       struct stat st {};
       ASSERT_EQ(::stat(staged.c_str(), &st), 0);
-      members.push_back({staged, DataFile(name.c_str()), st.st_ino});
+      members.push_back({stagedName, name, st.st_ino});
       if (members.size() <= renamed) fs::rename(staged, DataFile(name.c_str()));
     }
-    const std::string folder = dataFolder_.path().toStdString();
     WriteBytes(DataFile((".replace-set.999999999.1." + token + ".set").c_str()),
-               hostfiles::FormatSetRecord(folder, members));
+               hostfiles::FormatReplacementSetRecord(members));
   }
   void RestartTarvisk() {
     DestroyApplicationWindows();
@@ -146,6 +146,19 @@ TEST_F(BackupWindowsTest, OneFailingFileGetsItsMessageAndTheRunGoesOn) {
             (QStringList{QStringLiteral("Nepodarilo sa odzálohovať súbor: nastav.cbi"),
                          QStringLiteral("Pri vytvorení zálohy nastali problémy!")}));
   EXPECT_EQ(ReadBytes(Backup("nastav.cbi")), "locked");
+  EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), kDataSet.at("nastav_sys.cbi"));
+}
+
+// A folder in place of a data file is no missing file: its backup fails
+// with its message, and no empty file stands in for it in the backup.
+TEST_F(BackupWindowsTest, AFolderInPlaceOfADataFileIsReportedNotBackedUpAsEmpty) {
+  fs::remove(DataFile("vydane_fakt.cbi"));
+  fs::create_directory(DataFile("vydane_fakt.cbi"));
+  CreateBackupIn(backups_.path());
+  EXPECT_EQ(DialogService::Instance().Messages(),
+            (QStringList{QStringLiteral("Nepodarilo sa odzálohovať súbor: vydane_fakt.cbi"),
+                         QStringLiteral("Pri vytvorení zálohy nastali problémy!")}));
+  EXPECT_FALSE(fs::exists(Backup("vydane_fakt.cbi")));
   EXPECT_EQ(ReadBytes(Backup("nastav_sys.cbi")), kDataSet.at("nastav_sys.cbi"));
 }
 
@@ -371,6 +384,27 @@ TEST_F(BackupWindowsTest, TheStartReportsARestoreItCannotFinishAndLeavesTheFiles
       << messages[0].toStdString();
   EXPECT_TRUE(messages[0].contains(QString::fromStdString(lost))) << messages[0].toStdString();
   EXPECT_EQ(DataBytes(), before);
+}
+
+// A FIFO named like a record in the data folder (any member of a group
+// sharing the folder may make one): the start says which file it is and
+// that removing it lets the program save again, and Tarvisk starts with
+// its data files as they are.
+TEST_F(BackupWindowsTest, TheStartReportsAFifoNamedLikeARecordAndGoesOn) {
+  const std::string record =
+      DataFile((".replace-set.999999999.1." + hostfiles::OwnWriterToken() + ".set").c_str());
+  ASSERT_EQ(::mkfifo(record.c_str(), 0644), 0);
+  RestartTarvisk();
+  ASSERT_NE(Form1, nullptr);
+  const QStringList messages = DialogService::Instance().Messages();
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_EQ(messages[0],
+            QStringLiteral("Cannot finish an interrupted replacement in ") + dataFolder_.path() +
+                QStringLiteral("/: the record ") + QString::fromStdString(record) +
+                QStringLiteral(" is not a regular file; the files are left as they are; removing ") +
+                QString::fromStdString(record) +
+                QStringLiteral(" lets the program save again, leaving the data files as they are now."));
+  for (const auto& [name, bytes] : kDataSet) EXPECT_EQ(ReadBytes(DataFile(name.c_str())), bytes) << name;
 }
 
 }  // namespace

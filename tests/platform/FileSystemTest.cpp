@@ -15,12 +15,14 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <regex>
 #include <set>
 #include <string>
@@ -31,24 +33,28 @@
 namespace {
 
 // The two ways a whole file is replaced: the single-file save, and a restore
-// replacing it together with a file of another folder (named second, so a
-// failure of the file under test is the one reported).
+// replacing it together with companion.cbi beside the file it names (links
+// followed), named second, so a failure of the file under test is the one
+// reported.
 struct EntryPoint {
   const char* name;
   void (*replace)(const std::string& path, const std::string& content);
 };
-std::string CompanionPath() {
-  return (std::filesystem::temp_directory_path() / ("fs_test_companion_" + std::to_string(::getpid())) /
-          "nastav.cbi")
-      .string();
+constexpr char kCompanion[] = "companion.cbi";
+std::string CompanionPath(const std::string& path) {
+  std::filesystem::path file(path);
+  while (std::filesystem::is_symlink(file)) {
+    const std::filesystem::path to = std::filesystem::read_symlink(file);
+    file = to.is_absolute() ? to : file.parent_path() / to;
+  }
+  return (file.parent_path() / kCompanion).string();
 }
 const EntryPoint kEntryPoints[] = {
     {"save", [](const std::string& path,
                 const std::string& content) { FileSystem::Default().WriteFileAtomically(path, content); }},
     {"restore",
      [](const std::string& path, const std::string& content) {
-       std::filesystem::create_directories(std::filesystem::path(CompanionPath()).parent_path());
-       FileSystem::Default().ReplaceFilesTogether({{path, content}, {CompanionPath(), "companion"}});
+       FileSystem::Default().ReplaceFilesTogether({{path, content}, {CompanionPath(path), "companion"}});
      }},
 };
 
@@ -121,10 +127,7 @@ class FileSystemTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
-  void TearDown() override {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::remove_all(std::filesystem::path(CompanionPath()).parent_path());
-  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
   std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   std::set<std::string> Entries() const { return Entries(dir_); }
   static std::set<std::string> Entries(const std::filesystem::path& folder) {
@@ -314,18 +317,21 @@ TEST_F(FileSystemTest, OwnerGroupAndPermissionsAreKept) {
   }
 }
 
-// The temporary is owner-only while written; a file made new is not left so.
+// The temporary is owner-only while written; a file made new is not left
+// so: it gets rw-rw-rw- less the umask, as files programs create do, so
+// under the umask of a user who shares folders with a group (002) the group
+// may write it.
 TEST_F(FileSystemTest, ANewFileGetsTheUsualModeNotTheTemporarys) {
-  const mode_t mask = ::umask(022);
-  ::umask(mask);
+  const mode_t saved = ::umask(002);
   for (const EntryPoint& entry : kEntryPoints) {
     SCOPED_TRACE(entry.name);
     const std::string path = Path(std::string(entry.name) + ".cbi");
     entry.replace(path, "new");
     struct stat st {};
     ASSERT_EQ(::stat(path.c_str(), &st), 0);
-    EXPECT_EQ(st.st_mode & 07777, 0644u & ~mask);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
   }
+  ::umask(saved);
 }
 
 // While its content is written and synced, the temporary of a file of mode
@@ -394,8 +400,9 @@ TEST_F(FileSystemTest, AFailedModeChangeOrFolderSyncIsReported) {
 
 // Temporaries are ".<name>.<process>.<random>.<token>.tmp". Those of this
 // token whose process is gone (a crash) go at the next write in the folder,
-// whatever their target; a running process's, those of another token or of
-// the older form without one (written a moment ago), and other files stay.
+// whatever their target; a running process's, those of another token
+// (written a moment ago), and other files stay, among them a user's file of
+// the older shape without a token, even when it is a day old.
 TEST_F(FileSystemTest, StaleTemporariesOfTheFolderAreRemovedAtItsNextWrite) {
   const std::string token = hostfiles::OwnWriterToken();
   const std::string live = std::to_string(::getpid());
@@ -411,11 +418,16 @@ TEST_F(FileSystemTest, StaleTemporariesOfTheFolderAreRemovedAtItsNextWrite) {
     const std::filesystem::path base = dir_ / entry.name;
     std::filesystem::create_directories(base);
     for (const std::string& name : kept) std::ofstream(base / name) << "left";
+    const std::filesystem::path users = base / ".zapisky.2024.12.tmp";
+    std::ofstream(users) << "the user's";
+    std::filesystem::last_write_time(users, std::filesystem::last_write_time(users) - std::chrono::hours(24));
     std::ofstream(base / (".x.cbi." + gone + ".1." + token + ".tmp")) << "left";
     std::ofstream(base / (".y.cbi." + gone + ".1." + token + ".tmp")) << "left";
     entry.replace((base / "x.cbi").string(), "new");
     std::set<std::string> expected = kept;
     expected.insert("x.cbi");
+    expected.insert(users.filename());
+    if (std::string(entry.name) == "restore") expected.insert(kCompanion);
     EXPECT_EQ(Entries(base), expected);
   }
 }
@@ -446,10 +458,14 @@ TEST_F(FileSystemTest, WithoutLocksARecordIsJudgedByItsName) {
     struct stat st {};
     ASSERT_EQ(::stat(staged.c_str(), &st), 0);
     std::ofstream(base / (".replace-set." + pid + ".2." + token + ".set"))
-        << hostfiles::FormatSetRecord(base.string(), {{staged, (base / "b").string(), st.st_ino}});
+        << hostfiles::FormatReplacementSetRecord(
+               {{std::filesystem::path(staged).filename().string(), "b", st.st_ino}});
     EXPECT_EQ(RunWithFailingCalls({noLocks}, [&] { fs.WriteFileAtomically((base / "a").string(), "3"); }),
               "");
-    EXPECT_EQ(fs.ReadFile((base / "b").string()), gone ? "staged" : "old");
+    // Read past the file system: its read of a file of the folder finishes
+    // a cut set, and this thread has locks.
+    std::ifstream in(base / "b", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), gone ? "staged" : "old");
     EXPECT_EQ(Entries(base).size(), gone ? 2u : 4u) << ::testing::PrintToString(Entries(base));
   }
 }

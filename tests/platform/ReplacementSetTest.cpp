@@ -6,12 +6,14 @@
 #include "FileSystem.h"
 #include "HostFileReplacementRecord.h"
 #include "HostFileReplacementTemporaries.h"
+#include "IniFile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -47,11 +49,20 @@ class ReplacementSetTest : public ::testing::Test {
     for (const std::string& name : kSetFiles) files.push_back({Path(name), Backup(name)});
     return files;
   }
+  // The bytes as they lie, read past the file system (whose reads finish a
+  // cut set first).
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static void PutBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+  }
   // Which of the six files hold the backup: "BBBccc" for three and three.
   std::string Holding() const {
     std::string holding;
     for (const std::string& name : kSetFiles) {
-      const std::string bytes = Host().ReadFile(Path(name));
+      const std::string bytes = Bytes(Path(name));
       holding += bytes == Backup(name) ? 'B' : bytes == Current(name) ? 'c' : '?';
     }
     return holding;
@@ -90,7 +101,7 @@ class ReplacementSetTest : public ::testing::Test {
 TEST_F(ReplacementSetTest, ARestoreKilledAfterAnyRenameIsCompletedByTheNextSaveInTheFolder) {
   for (int done = 0; done <= 6; ++done) {
     SCOPED_TRACE("killed with " + std::to_string(done) + " files renamed");
-    for (const std::string& name : kSetFiles) Host().WriteFileAtomically(Path(name), Current(name));
+    for (const std::string& name : kSetFiles) PutBytes(Path(name), Current(name));
     ASSERT_TRUE(KillRestoreAfter(done + 1)) << "the restore was not stopped";
     EXPECT_EQ(Holding(), std::string(static_cast<size_t>(done), 'B') + std::string(6 - done, 'c'));
     Host().WriteFileAtomically(Path("zaldat.dat"), "[Data]\r\n");
@@ -144,54 +155,180 @@ TEST_F(ReplacementSetTest, AMissingStagedFileLeavesTheFolderAsItIsAndIsReported)
   EXPECT_EQ(Entries(), left);
 }
 
-// A record that does not parse (torn, or not one at all) is never acted on
-// half: the save fails, the staged file it may name stays, no file changes.
+// A record that does not parse (torn, or not one at all, or longer than any
+// record: a whole record of sixteen thousand repeats of one member) is
+// never acted on: the save fails naming the record and saying that removing
+// it lets the program save again; the staged file it names stays, no file
+// changes.
 TEST_F(ReplacementSetTest, ARecordThatDoesNotParseIsReportedAndNotActedOn) {
   const std::string token = hostfiles::OwnWriterToken();
   const std::string staged = ".ucty.cbi.999999999.1." + token + ".tmp";
   Host().WriteFileAtomically(Path(staged), Backup("ucty.cbi"));
   struct stat st {};
   ASSERT_EQ(::stat(Path(staged).c_str(), &st), 0);
-  const std::string whole =
-      hostfiles::FormatSetRecord(dir_.string(), {{Path(staged), Path("ucty.cbi"), st.st_ino}});
+  const std::string line =
+      std::to_string(st.st_ino) + " " + std::to_string(staged.size()) + ":" + staged + " 8:ucty.cbi\n";
+  const std::string whole = "hostfiles replacement set 1\n1\n" + line + "end\n";
+  std::string oversized = "hostfiles replacement set 1\n16000\n";
+  for (int i = 0; i < 16000; ++i) oversized += line;
+  oversized += "end\n";
+  ASSERT_GT(oversized.size(), size_t{1} << 20);
   const std::string records[] = {whole.substr(0, whole.size() - 1), whole.substr(0, whole.size() / 2), "",
-                                 "garbage\n"};
+                                 "garbage\n", oversized};
+  const std::string name = ".replace-set.999999999.2." + token + ".set";
   for (const std::string& record : records) {
-    SCOPED_TRACE(record);
-    const std::string name = ".replace-set.999999999.2." + token + ".set";
+    SCOPED_TRACE(record.substr(0, 80));
     std::ofstream(Path(name), std::ios::binary | std::ios::trunc) << record;
     const std::set<std::string> left = Entries();
     try {
       Host().WriteFileAtomically(Path("ucty.cbi"), "new");
       ADD_FAILURE() << "expected EInOutError";
     } catch (const EInOutError& e) {
-      EXPECT_NE(std::string(e.what()).find("the record " + name + " cannot be read"), std::string::npos)
+      EXPECT_NE(std::string(e.what()).find("the record " + Path(name) + " cannot be read"), std::string::npos)
+          << e.what();
+      EXPECT_NE(std::string(e.what()).find("; removing " + Path(name) +
+                                           " lets the program save again, leaving the data files as "
+                                           "they are now"),
+                std::string::npos)
           << e.what();
     }
     EXPECT_EQ(Holding(), "cccccc");
     EXPECT_EQ(Entries(), left);
   }
+  // As the message says: without the record the program saves again.
+  fs::remove(Path(name));
+  Host().WriteFileAtomically(Path("ucty.cbi"), "new");
+  EXPECT_EQ(Host().ReadFile(Path("ucty.cbi")), "new");
 }
 
-TEST(ReplacementRecordTest, ReadsBackWhatItWrote) {
-  const std::vector<hostfiles::SetMember> members = {
-      {"/d/.a.1.2.x-3.tmp", "/d/a", 11},
-      {"/other/.b c.1.2.x-3.tmp", "/other/b c", 12},
-      {"/d/.new\nline.1.2.x-3.tmp", "/d/new\nline", 13},
+// A restore stopped right after its record is in place is a running writer:
+// a save of another file of the folder meanwhile leaves its record and its
+// staged files alone, and the restore then finishes and succeeds.
+TEST_F(ReplacementSetTest, ASaveDuringARunningRestoreLeavesTheRestoreToItsWriter) {
+  testchild::TracedChild child([&] {
+    try {
+      Host().ReplaceFilesTogether(Restore());
+      return 0;
+    } catch (const EInOutError&) {
+      return 1;
+    }
+  });
+  ASSERT_TRUE(child.Traced());
+  ASSERT_TRUE(child.RunUntilRenamesDone(1)) << "the restore did not place its record";
+  const size_t staged = Entries().size() - kSetFiles.size();
+  EXPECT_EQ(staged, 7u) << "six staged files and the record";
+  Host().WriteFileAtomically(Path("zaldat.dat"), "[Data]\r\n");
+  EXPECT_EQ(Holding(), "cccccc");
+  EXPECT_EQ(Entries().size(), kSetFiles.size() + staged + 1);
+  EXPECT_EQ(child.Finish(), 0);
+  EXPECT_EQ(Holding(), "BBBBBB");
+  EXPECT_EQ(Entries(), DataFilesAnd("zaldat.dat"));
+}
+
+// A rename of the restore fails (a folder put where the file was, as a
+// sticky shared folder refuses another user's file). At the first file no
+// rename has happened: the record and every staged file go, the files are
+// as they were, and the next save in the folder succeeds. At the third, two
+// files are the backup's: the record and the staged files stay, and once the
+// file can be replaced the next save finishes the restore.
+TEST_F(ReplacementSetTest, ARestoreWhoseRenameFailsLeavesARecordOnlyAfterARename) {
+  for (const size_t failing : {size_t{0}, size_t{2}}) {
+    SCOPED_TRACE("failing at file " + std::to_string(failing + 1));
+    for (const std::string& name : kSetFiles) PutBytes(Path(name), Current(name));
+    const std::string blocked = Path(kSetFiles[failing]);
+    {
+      testchild::TracedChild child([&] {
+        try {
+          Host().ReplaceFilesTogether(Restore());
+          return 0;
+        } catch (const EInOutError&) {
+          return 1;
+        }
+      });
+      ASSERT_TRUE(child.Traced());
+      ASSERT_TRUE(child.RunUntilRenamesDone(static_cast<int>(failing) + 1));
+      fs::remove(blocked);
+      fs::create_directories(blocked + "/in the way");
+      EXPECT_EQ(child.Finish(), 1);
+    }
+    fs::remove_all(blocked);
+    PutBytes(blocked, Current(kSetFiles[failing]));
+    if (failing == 0) {
+      EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
+      EXPECT_EQ(Holding(), "cccccc");
+    } else {
+      EXPECT_EQ(Holding(), "BBcccc");
+      EXPECT_EQ(Entries().size(), kSetFiles.size() + 5) << "the record and four staged files";
+    }
+    Host().WriteFileAtomically(Path("zaldat.dat"), "[Data]\r\n");
+    EXPECT_EQ(Holding(), failing == 0 ? "cccccc" : "BBBBBB");
+    EXPECT_EQ(Entries(), DataFilesAnd("zaldat.dat"));
+    fs::remove(Path("zaldat.dat"));
+  }
+}
+
+// A save of a file of a restore a kill cut short. One that reads the file
+// first (an INI key written) reads it as the finished restore leaves it, so
+// its change is made to the backup's file; one whose content was made before
+// (no read) fails and leaves the finished restore whole.
+TEST_F(ReplacementSetTest, ASaveOfAFileOfACutRestoreBuildsOnTheFinishedRestore) {
+  ASSERT_TRUE(KillRestoreAfter(3)) << "the restore was not stopped";
+  ASSERT_EQ(Holding(), "BBcccc");
+  TIniFile(Path("nastav_sys.cbi")).WriteString("backup", "cislo", "7");
+  EXPECT_EQ(Bytes(Path("nastav_sys.cbi")), Backup("nastav_sys.cbi") + "\r\ncislo=7\r\n");
+  EXPECT_EQ(Holding().substr(0, 5), "BBBBB");
+  EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
+
+  for (const std::string& name : kSetFiles) PutBytes(Path(name), Current(name));
+  ASSERT_TRUE(KillRestoreAfter(3)) << "the restore was not stopped";
+  try {
+    Host().WriteFileAtomically(Path("nastav_sys.cbi"), "made before");
+    ADD_FAILURE() << "expected EInOutError";
+  } catch (const EInOutError& e) {
+    EXPECT_NE(std::string(e.what()).find("Cannot write file " + Path("nastav_sys.cbi") +
+                                         ": an interrupted replacement in " + dir_.string() +
+                                         " was finished first and replaced it"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_EQ(Holding(), "BBBBBB");
+  EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
+}
+
+// The record's bytes, written by hand: a record an earlier build left must
+// read the same, whatever this build writes.
+TEST(ReplacementRecordTest, TheRecordsBytesAreFixed) {
+  const std::string bytes =
+      "hostfiles replacement set 1\n"
+      "2\n"
+      "1234 53:.vydane_fakt.cbi.77.5.0123456789abcdef-4026531836.tmp 15:vydane_fakt.cbi\n"
+      "18446744073709551615 22:.b c\nd.8.9.0123-45.tmp 5:b c\nd\n"
+      "end\n";
+  const std::vector<hostfiles::ReplacementSetMember> members = {
+      {".vydane_fakt.cbi.77.5.0123456789abcdef-4026531836.tmp", "vydane_fakt.cbi", 1234},
+      {".b c\nd.8.9.0123-45.tmp", "b c\nd", 18446744073709551615u},
   };
-  const std::string text = hostfiles::FormatSetRecord("/d", members);
-  EXPECT_EQ(text.find("/d/"), std::string::npos) << "files of the record's folder are kept by name";
-  std::vector<hostfiles::SetMember> read;
-  ASSERT_TRUE(hostfiles::ParseSetRecord("/d", text, read));
+  EXPECT_EQ(hostfiles::FormatReplacementSetRecord(members), bytes);
+  std::vector<hostfiles::ReplacementSetMember> read;
+  ASSERT_TRUE(hostfiles::ParseReplacementSetRecord(bytes, read));
   ASSERT_EQ(read.size(), members.size());
   for (size_t i = 0; i < read.size(); ++i) {
     EXPECT_EQ(read[i].temporary, members[i].temporary);
     EXPECT_EQ(read[i].target, members[i].target);
     EXPECT_EQ(read[i].inode, members[i].inode);
   }
-  for (size_t cut = 0; cut < text.size(); ++cut)
-    EXPECT_FALSE(hostfiles::ParseSetRecord("/d", text.substr(0, cut), read)) << cut;
-  EXPECT_FALSE(hostfiles::ParseSetRecord("/d", text + "x", read));
+  for (size_t cut = 0; cut < bytes.size(); ++cut)
+    EXPECT_FALSE(hostfiles::ParseReplacementSetRecord(bytes.substr(0, cut), read)) << cut;
+  const std::string broken[] = {
+      bytes + "x",
+      "hostfiles replacement set 2\n1\n1 1:a 1:b\nend\n",
+      "hostfiles replacement set 1\n0\nend\n",
+      "hostfiles replacement set 1\n1\n18446744073709551616 1:a 1:b\nend\n",  // past 64 bits
+      "hostfiles replacement set 1\n1\n1 0: 1:b\nend\n",
+      "hostfiles replacement set 1\n1\n1 2:a 1:b\nend\n",
+  };
+  for (const std::string& text : broken)
+    EXPECT_FALSE(hostfiles::ParseReplacementSetRecord(text, read)) << text;
 }
 
 }  // namespace

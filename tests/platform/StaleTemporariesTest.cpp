@@ -92,7 +92,7 @@ TEST(StaleTemporariesTest, OnlyAWriterOfThisNamespaceIsJudgedByItsProcess) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    hostfiles::TemporaryWriter writer{4242, c.token};
+    hostfiles::TemporaryWriter writer{4242, c.token, "x.cbi"};
     pid_t asked = 0;
     EXPECT_EQ(hostfiles::IsStaleTemporary(writer, c.ownToken, c.sinceWritten,
                                           [&](pid_t pid) {
@@ -150,7 +150,10 @@ std::string OnSmallFileSystem(const fs::path& folder, bool newPids,
 // Two killed saves of this namespace left 585,728 and 512,000 bytes on a
 // nearly full 2 MiB file system: the next save removes them before it
 // stages, so it and the saves after it succeed. Temporaries whose writer
-// cannot be judged stay while fresh and go once an hour old.
+// cannot be judged stay while fresh and go once an hour old; a file of the
+// older shape without a writer token (".<name>.<digits>.<digits>.tmp") is
+// no temporary this program makes and stays, however old: it may be a
+// user's.
 TEST(StaleTemporariesTest, AFullDiskFreesItselfAtTheNextSave) {
   const fs::path folder = fs::temp_directory_path() / ("stale_full_" + std::to_string(::getpid()));
   EXPECT_DONE_OR_SKIP(OnSmallFileSystem(folder, false, [&]() -> std::string {
@@ -162,11 +165,12 @@ TEST(StaleTemporariesTest, AFullDiskFreesItselfAtTheNextSave) {
     Fill(folder / (".prijate_fakt.cbi." + gone + ".2." + own + ".tmp"), 512000, false);
     const std::set<std::string> kept = {"vydane_fakt.cbi",
                                         ".nastav.cbi." + gone + ".3." + kOtherMachine + ".tmp",
-                                        ".ucty.cbi." + gone + ".4.tmp"};
+                                        ".ucty.cbi." + gone + ".4.tmp", ".adresar.cbi." + gone + ".6.tmp"};
     for (const std::string& name : kept)
-      if (name != "vydane_fakt.cbi") Fill(folder / name, 8192, false);
+      if (name != "vydane_fakt.cbi" && name.find(".6.") == std::string::npos)
+        Fill(folder / name, 8192, false);
     Fill(folder / (".adresar.cbi." + gone + ".5." + kOtherNamespace + ".tmp"), 8192, true);
-    Fill(folder / (".adresar.cbi." + gone + ".6.tmp"), 8192, true);
+    Fill(folder / (".adresar.cbi." + gone + ".6.tmp"), 8192, true);  // in kept
     for (int save = 1; save <= 3; ++save) {
       try {
         FileSystem::Default().WriteFileAtomically(path,
