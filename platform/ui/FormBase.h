@@ -20,6 +20,8 @@
 //     themselves (grids, lists, multi-line edits) keep it;
 //   - Escape does not close a window; it clicks the cancel button when one
 //     is set (SetCancelButton), as a button marked Cancel did.
+//   - a control hidden in its window (itself or a panel holding it) takes no
+//     key, even when it kept the focus.
 // Focus, at each showing (after FormShow): on the window's active control
 // (SetActiveControl) when it can take the focus, else on the first control in
 // tab order; the window shows that control's focus frame. A question panel of
