@@ -275,6 +275,10 @@ void TFormBase::Place() {
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
+  if (placement_ == Placement::WorkArea) {
+    FillArea(area, margins);
+    return;
+  }
   const QSize frameSize = size().grownBy(margins);
   const QPoint frameTopLeft = placement_ == Placement::Corner
                                   ? FrameInside(QRect(corner_, frameSize), area)
@@ -285,6 +289,20 @@ void TFormBase::Place() {
   } else {
     // Before the native window exists Qt takes the position as the frame's.
     move(frameTopLeft);
+  }
+  placedMargins_ = margins;
+  placing_ = true;
+}
+
+void TFormBase::FillArea(const QRect& area, const QMargins& margins) {
+  const QRect client = ClientFillingArea(area, margins);
+  // A window of a fixed border keeps its size fixed, at the new size.
+  if (minimumSize() == maximumSize()) setFixedSize(client.size());
+  if (testAttribute(Qt::WA_WState_Created)) {
+    setGeometry(client);
+  } else {
+    resize(client.size());
+    move(area.topLeft());
   }
   placedMargins_ = margins;
   placing_ = true;
