@@ -8,7 +8,6 @@
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "LicenceText.h"
-#include "MadeFolders.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
@@ -116,10 +115,8 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
     form.ShowText(form.MsgDone);
     form.EndInstaller();
   } catch (const std::exception&) {
-    // Files are closed by now; no log is written, and of what was done only
-    // the folders this run made and left empty go (the engine's own failures
-    // have removed them already).
-    RemoveEmptyMadeFolders(form, host);
+    // Files are closed by now; no log is written, and the engine has taken
+    // back the folders this run made and left empty.
     form.FailAndEnd();
   }
 }
