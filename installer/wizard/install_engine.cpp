@@ -82,6 +82,16 @@ class FormInstallView : public InstallView {
   FrameClock frame_;
 };
 
+// setup's platform, with the Windows directory the window gives.
+class FormInstallHost : public WindowsInstallHost {
+ public:
+  explicit FormInstallHost(TForm1& form) : form_(form) {}
+  std::string WindowsDirectory() override { return form_.GetWindowsDir(); }
+
+ private:
+  TForm1& form_;
+};
+
 // The first steps of both routines: the gauge panel reset to its wide form
 // (shown only with Task4 "1"), then placed with its disk bar blue, and the
 // work panel centred.
@@ -98,7 +108,7 @@ void PrepareWindow(TForm1& form) {
 }
 
 void RunInstall(TForm1& form, InstallTarget target, const std::string& installDir) {
-  WindowsInstallHost host;
+  FormInstallHost host(form);
   try {
     PrepareWindow(form);
     EnsureShellFolders();

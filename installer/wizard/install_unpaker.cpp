@@ -176,7 +176,7 @@ void TForm1::FailAndEnd() {
 }
 
 bool TForm1::ChooseTempDirOrEnd() {
-  if (ChooseTempDir(*this)) return true;
+  if (ChooseTempDir(*this, GetTempDir())) return true;
   ShowText(kNoTempDirectoryText);
   EndInstaller();
   return false;
