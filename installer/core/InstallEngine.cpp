@@ -72,7 +72,7 @@ void InstallEngine::Install(SetupState& job, InstallTarget target, const std::st
   // Without a closing backslash the default install's files and log would land
   // beside the directory under joined names.
   if (!picked_ && (installDir_.empty() || installDir_.back() != '\\')) installDir_ += '\\';
-  windowsDir_ = host_.WindowsDirectory() + "\\";
+  windowsDir_ = host_.WindowsDirectory();
   host_.CurrentDriveSpace(freeBytes_, capacity_);
   job.NewPathCount = 0;
 

@@ -19,7 +19,8 @@ class InstallHost {
  public:
   virtual ~InstallHost() = default;
 
-  // The Windows directory without a closing backslash (GetWindowsDirectoryA).
+  // The Windows directory with its closing backslash (in setup the window's
+  // GetWindowsDir).
   virtual std::string WindowsDirectory() = 0;
   // The current directory, without a closing backslash except at a drive root.
   virtual std::string CurrentDirectory() = 0;

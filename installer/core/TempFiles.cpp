@@ -14,8 +14,10 @@ using Mode = FileSystem::StreamMode;
 void CreateEmpty(const std::string& path) { win::OpenFile(path, Mode::Create); }
 }  // namespace
 
-bool ChooseTempDir(SetupState& state) {
-  state.TempDir = win::GetTempPath();
+bool ChooseTempDir(SetupState& state) { return ChooseTempDir(state, win::GetTempPath()); }
+
+bool ChooseTempDir(SetupState& state, const std::string& systemTempPath) {
+  state.TempDir = systemTempPath;
   if (win::GetCurrentDirectory() + "\\" == state.TempDir) {
     if (!win::DirectoryExists("C:\\Temp") && !win::CreateDirectory("C:\\Temp")) return false;
     state.TempDir = "C:\\Temp\\";

@@ -16,9 +16,11 @@ class TStream;
 // The message of the temporary-folder failure (English whatever the language).
 inline constexpr const char* kNoTempDirectoryText = "No exists Temp Directory! Application Closed!";
 
-// Sets TempDir from the system's temporary path; when that is the current
+// Sets TempDir from the system's temporary path (systemTempPath, with its
+// closing backslash; by default GetTempPath's); when that is the current
 // directory, "C:\Temp\" instead (created when missing). False when C:\Temp
 // can be neither found nor created.
+bool ChooseTempDir(SetupState& state, const std::string& systemTempPath);
 bool ChooseTempDir(SetupState& state);
 
 // install.dat beside setup: its presence makes the second layout.

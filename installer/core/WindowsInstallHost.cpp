@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <limits>
 
-std::string WindowsInstallHost::WindowsDirectory() { return win::GetWindowsDirectory(); }
+std::string WindowsInstallHost::WindowsDirectory() { return win::GetWindowsDirectory() + "\\"; }
 
 std::string WindowsInstallHost::CurrentDirectory() { return win::GetCurrentDirectory(); }
 

@@ -189,6 +189,7 @@ void TForm1::ConnectHandlers() {
                      [this, handler = handler] { RunBusy([this, handler] { (this->*handler)(); }); });
   ListBox1->installEventFilter(this);
   Panel12->installEventFilter(this);
+  WatchPages();
   QObject::connect(DriveComboBox1, &TDriveComboBox::Change, this,
                    [this] { RunBusy([this] { DriveComboBox1Change(); }); });
   // setup's list keeps its directory current, so the install and the space
@@ -197,4 +198,16 @@ void TForm1::ConnectHandlers() {
                    [this] { win::SetCurrentDirectory(ToCp1250(DirectoryListBox1->Directory())); });
 }
 
-void TForm1::PlacePage(QWidget* page, int a, int b) { page->move(width() / 2 - a, height() / 2 - b); }
+void TForm1::PlacePage(QWidget* page, int a, int b) {
+  page->move(width() / 2 - a, height() / 2 - b);
+  pageOffsets_[page] = QPoint(a, b);
+}
+
+void TForm1::resizeEvent(QResizeEvent* event) {
+  TFormBase::resizeEvent(event);
+  if (!Image1) return;  // not built yet
+  Image1->setGeometry(rect());
+  for (const auto& [page, offset] : pageOffsets_) PlacePage(page, offset.x(), offset.y());
+  Label11->move(30, height() - 80);
+  Panel6->move(30, height() - 270);
+}

@@ -8,7 +8,6 @@
 #include "Gauge.h"
 #include "InstallEngine.h"
 #include "LicenceText.h"
-#include "MadeFolders.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "WindowsFiles.h"
@@ -83,6 +82,16 @@ class FormInstallView : public InstallView {
   FrameClock frame_;
 };
 
+// setup's platform, with the Windows directory the window gives.
+class FormInstallHost : public WindowsInstallHost {
+ public:
+  explicit FormInstallHost(TForm1& form) : form_(form) {}
+  std::string WindowsDirectory() override { return form_.GetWindowsDir(); }
+
+ private:
+  TForm1& form_;
+};
+
 // The first steps of both routines: the gauge panel reset to its wide form
 // (shown only with Task4 "1"), then placed with its disk bar blue, and the
 // work panel centred.
@@ -99,7 +108,7 @@ void PrepareWindow(TForm1& form) {
 }
 
 void RunInstall(TForm1& form, InstallTarget target, const std::string& installDir) {
-  WindowsInstallHost host;
+  FormInstallHost host(form);
   try {
     PrepareWindow(form);
     EnsureShellFolders();
@@ -116,10 +125,8 @@ void RunInstall(TForm1& form, InstallTarget target, const std::string& installDi
     form.ShowText(form.MsgDone);
     form.EndInstaller();
   } catch (const std::exception&) {
-    // Files are closed by now; no log is written, and of what was done only
-    // the folders this run made and left empty go (the engine's own failures
-    // have removed them already).
-    RemoveEmptyMadeFolders(form, host);
+    // Files are closed by now; no log is written, and the engine has taken
+    // back the folders this run made and left empty.
     form.FailAndEnd();
   }
 }

@@ -168,11 +168,20 @@ void TForm1::ReadLanguages() {
     return;
   }
   if (offered == 1) language = LangFlags[0] ? kSlovak : LangFlags[1] ? kCzech : kEnglish;
-  const char* codes[] = {"1", "2", "3"};
-  LangCode = codes[language];
-  void (TForm1::*const routines[])() = {&TForm1::SetSlovakTexts, &TForm1::SetCzechTexts,
-                                        &TForm1::SetEnglishTexts};
-  (this->*routines[language])();
+  switch (language) {
+    case kSlovak:
+      LangCode = "1";
+      SetSlovakTexts();
+      break;
+    case kCzech:
+      LangCode = "2";
+      SetCzechTexts();
+      break;
+    case kEnglish:
+      LangCode = "3";
+      SetEnglishTexts();
+      break;
+  }
   ShowCreditAndQuestion();
 }
 

@@ -40,9 +40,10 @@ TForm1::TForm1(QWidget* owner) : TFormBase(owner) {
   setFont(ClassicWindowFont());
   SetCaption(QStringLiteral("Durnell Setup"));
   SetClientSize(562, 520);
-  // Filling the work area, with a border that does not size.
+  // Filling the work area, title bar and border included, with a border that
+  // does not size.
   if (QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->availableGeometry());
-  KeepOwnGeometry();
+  FillWorkArea();
   SetBorderStyle(TBorderStyle::Single);
   BuildControls();
   ConnectHandlers();
@@ -83,6 +84,7 @@ bool TForm1::FormCloseQuery() {
 }
 
 void TForm1::RunBusy(const std::function<void()>& handler) {
+  if (busy_ > 0) return;
   ++busy_;
   RunGuarded(handler);
   --busy_;
@@ -102,9 +104,21 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
       const int key = enter ? '\r' : text.at(0).unicode();
       RunBusy([this, key] { ListBox1KeyPress(key); });
     }
-    return false;
+    // Enter is the list's own: it does not go on to the window, where it
+    // would press the button of the page it has just shown.
+    return enter;
   }
   if (watched == Panel12 && event->type() == QEvent::MouseButtonPress) RunBusy([this] { Panel12Click(); });
+  if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget && widget->parentWidget() == this && isVisible()) {
+      if (event->type() == QEvent::Show) {
+        PageShown(widget);
+      } else {
+        PageHidden(widget);
+      }
+    }
+  }
   return TFormBase::eventFilter(watched, event);
 }
 
@@ -162,7 +176,7 @@ void TForm1::FailAndEnd() {
 }
 
 bool TForm1::ChooseTempDirOrEnd() {
-  if (ChooseTempDir(*this)) return true;
+  if (ChooseTempDir(*this, GetTempDir())) return true;
   ShowText(kNoTempDirectoryText);
   EndInstaller();
   return false;

@@ -14,9 +14,11 @@
 #include "FormBase.h"
 #include "SetupState.h"
 
+#include <QPoint>
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <string>
 
 class QFrame;
@@ -110,7 +112,7 @@ class TForm1 : public TFormBase, public SetupState {
   void InstallToDefaultDir();
 
   // ---- controls (objectName = member name) ----
-  QLabel* Image1;
+  QLabel* Image1 = nullptr;
   QLabel* Label3;
   QLabel* Label19;
   QLabel* Label11;
@@ -198,8 +200,12 @@ class TForm1 : public TFormBase, public SetupState {
   // buttons do; while a handler works (an unpack, an install), the close
   // waits for it to return.
   bool FormCloseQuery() override;
-  // Enter in ListBox1 and a mouse press on Panel12 reach their handlers.
+  // Enter in ListBox1 and a mouse press on Panel12 reach their handlers; a
+  // page shown or hidden moves the focus (WatchPages).
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The window takes its final size once the window system tells its frame:
+  // the background, the pages and the credit line follow it.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void BuildControls();
@@ -218,12 +224,26 @@ class TForm1 : public TFormBase, public SetupState {
   void ShowCreditAndQuestion();
   void DeleteTempFilesAndEnd();
   // Runs a handler; a title-bar close asked meanwhile is carried out after it.
+  // A handler lets window messages through while it works (unpacking,
+  // installing): a key or click that would start a handler meanwhile runs
+  // nothing, so no step starts again from inside itself.
   void RunBusy(const std::function<void()>& handler);
+
+  // The focus follows the pages (WizardFocus.cpp): a page that shows takes it
+  // on its first control, and when the page holding it hides, it goes to the
+  // first control of the page still shown, else to no control at all, so
+  // Enter and Space act only on what the user sees.
+  void WatchPages();
+  void PageShown(QWidget* page);
+  void PageHidden(QWidget* page);
+  QWidget* FirstControlOf(QWidget* page) const;
 
   bool ended_ = false;
   int busy_ = 0;
   bool closeAsked_ = false;
   bool shown_ = false;  // the start-up pages run at the first showing only
+  // The offsets (a, b) each page was last placed with (PlacePage).
+  std::map<QWidget*, QPoint> pageOffsets_;
 };
 
 extern TForm1* Form1;

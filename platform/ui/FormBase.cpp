@@ -59,10 +59,36 @@ QRect FrameOf(const QWidget& window) {
   return handle && handle->isExposed() ? handle->frameGeometry() : window.frameGeometry();
 }
 
+// A key meant for a control that is hidden in its shown window (itself or a
+// panel holding it) is dropped before it reaches the control: a button that
+// hid its own panel keeps the focus where nothing else can take it, and
+// Space would still press it. One filter for the whole program.
+class HiddenControlKeys : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (!watched->isWidgetType()) return false;
+    const auto* control = static_cast<QWidget*>(watched);
+    const QWidget* window = control->window();
+    return control != window && qobject_cast<const TFormBase*>(window) && window->isVisible() &&
+           !control->isVisibleTo(window);
+  }
+};
+
+void DropKeysOfHiddenControls() {
+  static QPointer<HiddenControlKeys> filter;
+  if (filter || !qApp) return;
+  filter = new HiddenControlKeys;
+  filter->setParent(qApp);
+  qApp->installEventFilter(filter);
+}
+
 }  // namespace
 
 TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
   WatchProgramReturns();
+  DropKeysOfHiddenControls();
   // A top-level window whose title bar has the close box only until the
   // window sets its border (SetBorderStyle); customized, so the window
   // system shows the buttons asked for and not a set of its own.
@@ -249,6 +275,10 @@ void TFormBase::Place() {
   if (!screen) screen = QGuiApplication::primaryScreen();
   if (!screen) return;
   const QRect area = screen->availableGeometry();
+  if (placement_ == Placement::WorkArea) {
+    FillArea(area, margins);
+    return;
+  }
   const QSize frameSize = size().grownBy(margins);
   const QPoint frameTopLeft = placement_ == Placement::Corner
                                   ? FrameInside(QRect(corner_, frameSize), area)
@@ -259,6 +289,20 @@ void TFormBase::Place() {
   } else {
     // Before the native window exists Qt takes the position as the frame's.
     move(frameTopLeft);
+  }
+  placedMargins_ = margins;
+  placing_ = true;
+}
+
+void TFormBase::FillArea(const QRect& area, const QMargins& margins) {
+  const QRect client = ClientFillingArea(area, margins);
+  // A window of a fixed border keeps its size fixed, at the new size.
+  if (minimumSize() == maximumSize()) setFixedSize(client.size());
+  if (testAttribute(Qt::WA_WState_Created)) {
+    setGeometry(client);
+  } else {
+    resize(client.size());
+    move(area.topLeft());
   }
   placedMargins_ = margins;
   placing_ = true;

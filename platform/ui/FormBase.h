@@ -20,6 +20,8 @@
 //     themselves (grids, lists, multi-line edits) keep it;
 //   - Escape does not close a window; it clicks the cancel button when one
 //     is set (SetCancelButton), as a button marked Cancel did.
+//   - a control hidden in its window (itself or a panel holding it) takes no
+//     key, even when it kept the focus.
 // Focus, at each showing (after FormShow): on the window's active control
 // (SetActiveControl) when it can take the focus, else on the first control in
 // tab order; the window shows that control's focus frame. A question panel of
@@ -37,11 +39,12 @@
 // else on the screen, unless the window asks for the screen (CenterOnScreen),
 // another window (CenterOn) or a corner (PlaceAt). Whichever, the whole frame,
 // title bar included, is kept inside the screen's available area
-// (WindowPlacement.h). A window that sets its geometry itself says so
-// (KeepOwnGeometry) and is not placed. The window system tells a window's
-// frame only once the window is on the screen: until then the frame of the
-// program's other windows stands in, and the window is placed again when
-// its own frame differs.
+// (WindowPlacement.h). A window may instead fill that area (FillWorkArea):
+// its size follows, so that its frame covers the area exactly. A window that
+// sets its geometry itself says so (KeepOwnGeometry) and is not placed. The
+// window system tells a window's frame only once the window is on the
+// screen: until then the frame of the program's other windows stands in, and
+// the window is placed again when its own frame differs.
 // The owner passed to the constructor owns the window (Qt parent) but the
 // window is always a top-level window. GUI thread only.
 #pragma once
@@ -90,6 +93,7 @@ class TFormBase : public QDialog {
   void CenterOnScreen();
   void CenterOn(QWidget* window);
   void PlaceAt(int left, int top);
+  void FillWorkArea() { placement_ = Placement::WorkArea; }
   void KeepOwnGeometry() { placement_ = Placement::Own; }
 
   // The control that takes the focus at each showing (the first control in
@@ -132,10 +136,11 @@ class TFormBase : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  enum class Placement { OwnerOrScreen, Screen, Window, Corner, Own };
+  enum class Placement { OwnerOrScreen, Screen, Window, Corner, WorkArea, Own };
   void TakeEnterFromQt();
   void PressEnter();
   void Place();
+  void FillArea(const QRect& area, const QMargins& margins);
   void FrameExposed();
   void FocusAtShowing();
   bool TakesFocus(const QWidget* control) const;

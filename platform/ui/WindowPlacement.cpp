@@ -8,6 +8,10 @@ QPoint CentredFrameInside(const QSize& frameSize, const QRect& anchor, const QRe
   return FrameInside(QRect(centred, frameSize), area);
 }
 
+QRect ClientFillingArea(const QRect& area, const QMargins& frameMargins) {
+  return area.marginsRemoved(frameMargins);
+}
+
 QPoint FrameInside(const QRect& frame, const QRect& area) {
   // Right and bottom first, then left and top, so that the top-left corner
   // wins when the frame is larger than the area.

@@ -6,6 +6,7 @@
 // arithmetic, so it is tested without windows. Any thread.
 #pragma once
 
+#include <QMargins>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -14,6 +15,10 @@
 // platform's arithmetic: anchor.left + (anchor.width - width) div 2, alike
 // for the top), then moved inside area.
 QPoint CentredFrameInside(const QSize& frameSize, const QRect& anchor, const QRect& area);
+
+// The client rectangle of a window whose frame (title bar and borders of the
+// given margins) fills area exactly.
+QRect ClientFillingArea(const QRect& area, const QMargins& frameMargins);
 
 // The top-left corner of frame moved the least that keeps it inside area. A
 // frame wider or taller than the area keeps its left or top edge on the

@@ -140,6 +140,26 @@ TEST_F(PlacedWindowTest, ACornerOutsideTheScreenIsMovedInside) {
   window.Close();
 }
 
+TEST(WindowPlacementTest, AClientFillingTheAreaLeavesRoomForItsFrame) {
+  EXPECT_EQ(ClientFillingArea({0, 0, 1024, 768}, {1, 20, 1, 1}), QRect(1, 20, 1022, 747));
+  EXPECT_EQ(ClientFillingArea({0, 30, 1024, 738}, {2, 2, 2, 2}), QRect(2, 32, 1020, 734));
+  EXPECT_EQ(ClientFillingArea({0, 0, 800, 600}, {}), QRect(0, 0, 800, 600));
+}
+
+// A window of a fixed border that fills the work area: its whole frame
+// covers the area, title bar included, once the frame is known.
+TEST_F(PlacedWindowTest, AWindowFillingTheWorkAreaKeepsItsFrameInsideIt) {
+  TFormBase window;
+  window.SetClientSize(300, 200);
+  window.SetBorderStyle(TFormBase::TBorderStyle::Single);
+  window.FillWorkArea();
+  ShowAndWait(window);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return FrameOf(window) == Area(); }, 3000))
+      << "frame " << FrameOf(window).x() << "," << FrameOf(window).y() << " " << FrameOf(window).width()
+      << "x" << FrameOf(window).height();
+  window.Close();
+}
+
 TEST_F(PlacedWindowTest, AWindowThatSetsItsOwnGeometryKeepsIt) {
   TFormBase window;
   window.setGeometry(QRect(5, 7, 300, 200));  // not centred

@@ -38,7 +38,7 @@ class FakeInstallHost : public InstallHost, public FileSystem {
   void AddDir(const std::string& path);
 
   // InstallHost
-  std::string WindowsDirectory() override { return windowsDir; }
+  std::string WindowsDirectory() override { return windowsDir + "\\"; }
   std::string CurrentDirectory() override { return cwd; }
   void SetCurrentDirectory(const std::string& path) override;
   bool DirectoryExists(const std::string& path) override;

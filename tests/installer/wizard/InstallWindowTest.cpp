@@ -131,6 +131,19 @@ TEST_F(InstallWindowTest, FailureShowsTheLanguagesTextAndWritesNoLog) {
   }
 }
 
+// The default directory the window made for a failed install is taken back:
+// the engine removes the folders its run made and left empty.
+TEST_F(InstallWindowTest, AFailedInstallTakesBackTheDefaultDirectoryTheWindowMade) {
+  std::string data = enginetest::DataOf(kPayload);
+  data.pop_back();
+  drive_.Put("temp/data.cab.dat", data);
+  form_->DefDir = "Programy\\Tarvisk\\";
+  form_->StartDefaultInstall();
+  EXPECT_EQ(Boxes(), QStringList{"Installation corrupted!"});
+  EXPECT_FALSE(drive_.Exists("Programy"));
+  EXPECT_TRUE(drive_.Exists("Tarvisk")) << "a folder that was there before stays";
+}
+
 }  // namespace
 
 namespace {

@@ -9,9 +9,13 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -421,6 +425,25 @@ TEST(PackageWindowPagesTest, AgreeingLeadsToTheDirectoryPageAndWithoutLicencePag
   }
 }
 
+// The window fills the work area with its frame: the title bar stays on the
+// screen, and the pages follow the size the window takes.
+TEST(PackageWindowPagesTest, TheWindowsFrameFillsTheWorkArea) {
+  SetupTestDrive drive;
+  ScopedDialogTestMode dialogs;
+  PutPackage(drive, Pack(Input('0')), '0', false);
+  std::optional<TForm1> form;
+  Start(form);
+  QWindow* window = form->windowHandle();
+  ASSERT_TRUE(window);
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->isExposed() && window->frameGeometry() == area; }, 3000))
+      << "frame at " << window->frameGeometry().y() << ", " << window->frameGeometry().height() << " high";
+  const int w = form->width() / 2, h = form->height() / 2;
+  EXPECT_EQ(form->Panel3->pos(), QPoint(w - 224, h - 75));
+  EXPECT_EQ(form->Image1->geometry(), form->rect());
+  EXPECT_EQ(form->Label11->pos(), QPoint(30, form->height() - 80));
+}
+
 TEST(PackageWindowPagesTest, PagesAreCentredForAnyWindowSize) {
   for (const QSize size : {QSize(800, 600), QSize(1023, 767)}) {
     SetupTestDrive drive;
@@ -428,8 +451,10 @@ TEST(PackageWindowPagesTest, PagesAreCentredForAnyWindowSize) {
     PutPackage(drive, Pack(Input('0')), '0', false);
     std::optional<TForm1> form;
     form.emplace();
-    form->setFixedSize(size);
     form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&*form));
+    // The window fills the work area; the pages follow whatever size it takes.
+    form->setFixedSize(size);
     const int w = size.width() / 2, h = size.height() / 2;
     EXPECT_EQ(form->Panel10->pos(), QPoint(w - 89, h - 93));
     EXPECT_EQ(form->Panel3->pos(), QPoint(w - 224, h - 75));
