@@ -69,8 +69,14 @@ TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { KeepFocusInQuestion(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { KeepFocusInQuestion(now); });
+}
+
+TFormBase::~TFormBase() {
+  // ~QDialog hides the window, and Qt reports the focus leaving it when this
+  // part of the object is gone already: nothing of it may run then.
+  disconnect(focusWatch_);
 }
 
 void TFormBase::SetClientSize(int width, int height) { resize(width, height + MenuHeight()); }

@@ -64,6 +64,7 @@ class TFormBase : public QDialog {
 
  public:
   explicit TFormBase(QWidget* owner = nullptr);
+  ~TFormBase() override;
 
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   QString Caption() const { return windowTitle(); }
@@ -83,7 +84,6 @@ class TFormBase : public QDialog {
   void Close();
   // Ends a modal showing with this result (a non-modal window just hides).
   void SetModalResult(int result);
-  int ModalResult() const { return result(); }
 
   // Placement at each showing (see above). CenterOn: on that window while it
   // is shown, else on the screen. PlaceAt: the frame's top-left corner.
@@ -145,6 +145,7 @@ class TFormBase : public QDialog {
   void QuestionHidden();
   void KeepFocusInQuestion(QWidget* focused);
 
+  QMetaObject::Connection focusWatch_;
   bool closing_ = false;
   bool activating_ = false;
   bool activationAfterShowing_ = false;
