@@ -128,8 +128,9 @@ void TFormBase::SetDefaultButton(QPushButton* button) {
   TakeEnterFromQt();
 }
 
-void TFormBase::AddQuestionPanel(QWidget* panel) {
+void TFormBase::AddQuestionPanel(QWidget* panel, QAbstractButton* escapeAnswer) {
   questionPanels_.emplace_back(panel);
+  escapeAnswers_.emplace_back(panel, escapeAnswer);
   panel->installEventFilter(this);
 }
 
@@ -239,6 +240,15 @@ void TFormBase::KeepFocusInQuestion(QWidget* focused) {
   QWidget* question = ShownQuestion();
   if (!question || question->isAncestorOf(focused)) return;
   if (QWidget* first = FirstInTabOrder(question)) first->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormBase::AnswerQuestionByEscape() {
+  QWidget* question = ShownQuestion();
+  if (!question) return false;
+  for (const auto& [panel, answer] : escapeAnswers_)
+    if (panel == question && answer && answer->isVisible() && answer->isEnabled()) answer->click();
+  // Taken even without an answer: the keys do not reach the window under it.
+  return true;
 }
 
 void TFormBase::Place() {
@@ -370,6 +380,10 @@ void TFormBase::changeEvent(QEvent* event) {
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
+    if (AnswerQuestionByEscape()) {
+      event->accept();
+      return;
+    }
     if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
       cancelButton_->click();
       event->accept();

@@ -19,7 +19,8 @@
 //     it closes nothing and writes nothing. Controls that take Enter
 //     themselves (grids, lists, multi-line edits) keep it;
 //   - Escape does not close a window; it clicks the cancel button when one
-//     is set (SetCancelButton), as a button marked Cancel did.
+//     is set (SetCancelButton), as a button marked Cancel did. While a
+//     question panel shows, Escape answers it as its "no" button does.
 // Focus, at each showing (after FormShow): on the window's active control
 // (SetActiveControl) when it can take the focus, else on the first control in
 // tab order; the window shows that control's focus frame. A question panel of
@@ -53,6 +54,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -95,8 +97,9 @@ class TFormBase : public QDialog {
   // The control that takes the focus at each showing (the first control in
   // tab order when none is set or it cannot take the focus).
   void SetActiveControl(QWidget* control) { activeControl_ = control; }
-  // A child panel that asks a question while it shows (see above).
-  void AddQuestionPanel(QWidget* panel);
+  // A child panel that asks a question while it shows (see above);
+  // Escape clicks escapeAnswer while it shows.
+  void AddQuestionPanel(QWidget* panel, QAbstractButton* escapeAnswer);
 
   // The button Escape clicks (none by default).
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
@@ -144,6 +147,7 @@ class TFormBase : public QDialog {
   void QuestionShown(QWidget* panel);
   void QuestionHidden();
   void KeepFocusInQuestion(QWidget* focused);
+  bool AnswerQuestionByEscape();
 
   QMetaObject::Connection focusWatch_;
   bool closing_ = false;
@@ -153,6 +157,8 @@ class TFormBase : public QDialog {
   QPointer<QPushButton> defaultButton_;
   QPointer<QWidget> activeControl_;
   std::vector<QPointer<QWidget>> questionPanels_;
+  // The button Escape clicks while the panel shows.
+  std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> escapeAnswers_;
   // The control that had the focus before the question shown now.
   QPointer<QWidget> focusBeforeQuestion_;
   bool showing_ = false;
