@@ -17,6 +17,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,18 @@ QMargins& KnownFrameMargins() {
 QRect FrameOf(const QWidget& window) {
   const QWindow* handle = window.windowHandle();
   return handle && handle->isExposed() ? handle->frameGeometry() : window.frameGeometry();
+}
+
+// The windows a minimized modal window took down with it, the modal window
+// first; empty while the program is not down that way.
+std::vector<QPointer<QWidget>>& WindowsDownWithModal() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+bool WentDownWithModal(const QWidget* window) {
+  const std::vector<QPointer<QWidget>>& down = WindowsDownWithModal();
+  return std::find(down.begin(), down.end(), window) != down.end();
 }
 
 }  // namespace
@@ -366,6 +380,8 @@ void TFormBase::closeEvent(QCloseEvent* event) {
 void TFormBase::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  FollowProgramMinimizing(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+  if (WentDownWithModal(this)) return;
   Qt::WindowStates refused;
   if (!(windowFlags() & Qt::WindowMinimizeButtonHint)) refused |= Qt::WindowMinimized;
   if (!(windowFlags() & Qt::WindowMaximizeButtonHint)) refused |= Qt::WindowMaximized;
@@ -376,6 +392,33 @@ void TFormBase::changeEvent(QEvent* event) {
   QTimer::singleShot(0, this, [this, refused] {
     if (windowState() & refused) setWindowState(windowState() & ~refused);
   });
+}
+
+void TFormBase::FollowProgramMinimizing(Qt::WindowStates oldState) {
+  std::vector<QPointer<QWidget>>& down = WindowsDownWithModal();
+  // A modal window closed while down (from code) leaves nothing to restore.
+  if (!down.empty() && (!down.front() || !down.front()->isVisible())) down.clear();
+  const bool minimized = windowState() & Qt::WindowMinimized;
+  if (minimized == bool(oldState & Qt::WindowMinimized)) return;
+  if (minimized && down.empty() && isModal() && isVisible() &&
+      (windowFlags() & Qt::WindowMinimizeButtonHint)) {
+    down.emplace_back(this);
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != this && window->isVisible() && !window->isMinimized()) down.emplace_back(window);
+    for (size_t i = 1; i < down.size(); ++i)
+      down[i]->setWindowState(down[i]->windowState() | Qt::WindowMinimized);
+    return;
+  }
+  if (minimized || !WentDownWithModal(this)) return;
+  // Any of them restored brings the program back, the modal window last so
+  // that it is on top and takes the keys.
+  const std::vector<QPointer<QWidget>> windows = std::exchange(down, {});
+  for (auto window = windows.rbegin(); window != windows.rend(); ++window)
+    if (*window) (*window)->setWindowState((*window)->windowState() & ~Qt::WindowMinimized);
+  if (QWidget* modal = windows.front(); modal && modal->isVisible()) {
+    modal->raise();
+    modal->activateWindow();
+  }
 }
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {

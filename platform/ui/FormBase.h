@@ -34,6 +34,10 @@
 // its own set (openbox draws minimize and maximize on every window) cannot
 // minimize or maximize a window whose title bar has no such button: the
 // window is put back at once (unless its owner went down with it).
+// Minimizing a modal window minimizes the program with it: every other shown
+// window goes down too (the windows under a modal one take no click, so one
+// left on the screen would be of no use), and restoring any of them brings
+// all back with the modal window on top and active.
 // Placement, at each showing: centred on the owner while the owner is shown,
 // else on the screen, unless the window asks for the screen (CenterOnScreen),
 // another window (CenterOn) or a corner (PlaceAt). Whichever, the whole frame,
@@ -148,6 +152,7 @@ class TFormBase : public QDialog {
   void QuestionHidden();
   void KeepFocusInQuestion(QWidget* focused);
   bool AnswerQuestionByEscape();
+  void FollowProgramMinimizing(Qt::WindowStates oldState);
 
   QMetaObject::Connection focusWatch_;
   bool closing_ = false;

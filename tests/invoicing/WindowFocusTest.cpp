@@ -19,6 +19,7 @@
 #include "main/Unit1.h"
 #include "received/Unit29.h"
 #include "settings/NastavFakt.h"
+#include "small/Unit8.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -198,6 +199,38 @@ TEST_F(WindowFocusTest, EachTitleBarHasItsButtonsAndAWindowWithoutMinimizeBoxSta
     Settle();
   });
   EXPECT_EQ(visited.size(), kLongLived + kOnDemand.size());
+}
+
+// The editor is modal and has a minimize box: minimized, it takes the whole
+// program down (the main window under it takes no click), and bringing back
+// the main window or the editor brings all back, the editor on top and
+// active. The calendar opened beside the editor has no minimize box and
+// goes down and comes back with them.
+TEST_F(WindowFocusTest, AMinimizedEditorTakesTheProgramDownAndComesBackWithIt) {
+  for (const bool byMainWindow : {true, false}) {
+    SCOPED_TRACE(byMainWindow ? "the main window restored" : "the editor restored");
+    Inside(
+        "Form3", [] { Form1->Vystavi1Click(); },
+        [&](TFormBase& editor) {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, 2000));
+          Form3->SpeedButton2->click();  // "Kalendár"
+          Settle();
+          ASSERT_TRUE(Form8->isVisible());
+          editor.setWindowState(editor.windowState() | Qt::WindowMinimized);
+          Settle();
+          for (QWidget* window :
+               {static_cast<QWidget*>(Form1), static_cast<QWidget*>(&editor), static_cast<QWidget*>(Form8)})
+            EXPECT_TRUE(window->isMinimized()) << NameOf(*window);
+          QWidget& restored = byMainWindow ? static_cast<QWidget&>(*Form1) : editor;
+          restored.setWindowState(restored.windowState() & ~Qt::WindowMinimized);
+          Settle();
+          for (QWidget* window :
+               {static_cast<QWidget*>(Form1), static_cast<QWidget*>(&editor), static_cast<QWidget*>(Form8)})
+            EXPECT_FALSE(window->isMinimized()) << NameOf(*window);
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, 2000));
+          Form8->Close();
+        });
+  }
 }
 
 // Tab in a grid goes to the next control; in the editor's item grid it goes
