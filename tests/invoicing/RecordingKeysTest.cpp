@@ -134,9 +134,9 @@ TEST_F(RecordingKeysTest, EnterNeverReplacesAnotherDocumentFromANewEditor) {
 }
 
 // 2026001 opened from "Všetky vydané" by Enter: "Upraviť" under its own
-// number opens the recording window on
-// "Zaevidovať" and Enter records it; typed over with the other document's
-// number it opens on "Zrušiť evidenciu". The other document keeps its bytes.
+// number opens the recording window on "Zaevidovať" and Enter records it;
+// typed over with the other document's number it opens on "Zrušiť
+// evidenciu". The other document keeps its bytes.
 TEST_F(RecordingKeysTest, EnterRecordsTheEditedDocumentUnderItsOwnNumberOnly) {
   const struct {
     const char* number;
