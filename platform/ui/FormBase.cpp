@@ -410,15 +410,39 @@ void TFormBase::FollowProgramMinimizing(Qt::WindowStates oldState) {
     return;
   }
   if (minimized || !WentDownWithModal(this)) return;
-  // Any of them restored brings the program back, the modal window last so
-  // that it is on top and takes the keys.
+  // Any of them restored brings the program back in the stacking it had: the
+  // windows under the modal one, the modal one, which takes the keys, and
+  // the windows shown beside it (the calculator, the calendar) above it.
   const std::vector<QPointer<QWidget>> windows = std::exchange(down, {});
-  for (auto window = windows.rbegin(); window != windows.rend(); ++window)
-    if (*window) (*window)->setWindowState((*window)->windowState() & ~Qt::WindowMinimized);
-  if (QWidget* modal = windows.front(); modal && modal->isVisible()) {
-    modal->raise();
-    modal->activateWindow();
+  QWidget* modal = windows.front();
+  auto beside = [modal](const QWidget* window) {
+    return modal && window->windowHandle() &&
+           window->windowHandle()->transientParent() == modal->windowHandle();
+  };
+  auto bringBack = [](QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  };
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window != modal && !beside(window)) bringBack(window);
+  if (modal) bringBack(modal);
+  std::vector<QPointer<QWidget>> above;
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window != modal && beside(window)) above.push_back(window);
+  for (const QPointer<QWidget>& window : above) bringBack(window);
+  if (!modal || !modal->isVisible()) return;
+  if (!above.empty()) {
+    // The window manager raises the window it activates: the windows beside
+    // it go above it again once it is active.
+    auto* once = new QObject(modal);
+    connect(qApp, &QGuiApplication::focusWindowChanged, once,
+            [once, modal = QPointer<QWidget>(modal), above](QWindow* focused) {
+              if (!modal || focused != modal->windowHandle()) return;
+              for (const QPointer<QWidget>& window : above)
+                if (window) window->raise();
+              once->deleteLater();
+            });
   }
+  modal->activateWindow();
 }
 
 void TFormBase::keyPressEvent(QKeyEvent* event) {
