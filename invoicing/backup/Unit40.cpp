@@ -51,7 +51,7 @@ TForm40::TForm40(QWidget* owner) : TFormBase(owner) {
   Button3 = NewButton("Button3", QStringLiteral("Obnoviť"), Panel1, QRect(24, 60, 86, 27));
   Button4 = NewButton("Button4", QStringLiteral("Zrušiť"), Panel1, QRect(130, 60, 86, 27));
   Panel1->hide();
-  AddQuestionPanel(Panel1);
+  AddQuestionPanel(Panel1, Button4);
 
   Button1 = NewButton("Button1", QStringLiteral("Obnoviť"), this, QRect(302, 284, 110, 27));
   Button2 = NewButton("Button2", QStringLiteral("Zrušiť"), this, QRect(8, 284, 110, 27));
@@ -93,8 +93,14 @@ void TForm40::RestoreBackup() {
     ShowMessage(QStringLiteral("Záloha nie je kompletná"));
   } else {
     // A failure throws to the error box: every data file is as it was and
-    // the window stays open with its panel.
-    backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared().DataFolder).toStdString());
+    // the window stays open, its question answered, to choose again.
+    try {
+      backupfiles::RestoreDataFiles(directory, QFile::encodeName(Shared().DataFolder).toStdString());
+    } catch (...) {
+      Panel1->hide();
+      SetChoiceEnabled(true);
+      throw;
+    }
     Shared().LoadProfile();
     Shared().LoadPrintFont();
     ShowMessage(QStringLiteral("Záloha bola obnovená!"));

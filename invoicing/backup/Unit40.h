@@ -2,7 +2,8 @@
 // confirmation panel that locks the directory choice. The six data files
 // are replaced together: a failure (the error box names the file) leaves
 // every current data file as it was, and the window stays open with the
-// panel shown. Created at start-up, shown modally, lives for the whole run.
+// panel hidden and the choice unlocked. Created at start-up, shown modally,
+// lives for the whole run.
 // GUI thread only.
 #pragma once
 

@@ -174,6 +174,11 @@ class TForm3 : public TFormBase, public EditorDocument {
   // Puts a company picked from the address book into the customer block,
   // each value kept whole beyond the edit's typing limit.
   void FillCustomer(const AddressBookEntry& company);
+
+  // The number of the recorded document opened for editing; empty for a new
+  // one. The recording confirmation tells replacing it from replacing
+  // another document by it.
+  QString editedNumber_;
 };
 
 // Set exactly while the window is open (created by its opener for one

@@ -154,6 +154,7 @@ void TForm3::LoadHandedOver(const IssuedInvoiceHandOver& record, bool& pending) 
   if (kind == 1 || kind == 2) Button7->setVisible(true);
 
   Edit1->SetProgramText(record.SectionName);
+  editedNumber_ = record.SectionName;
   for (const editor::HeaderControl& control : editor::kHeaderControls)
     if (control.edit) (this->*control.edit)->SetProgramText(record.*control.value);
 
@@ -284,6 +285,7 @@ void TForm3::Button1Click() {
   if (RecalcInvoice() != 0 || !Form13) return;
   Form13->DocumentTotals = {TotalWithVat, TotalWithoutVat, VatAmount, Label16->text()};
   Form13->DuplicateNumberFound = duplicateNumber;
+  Form13->EditedDocumentNumber = editedNumber_;
   Form13->ShowModal();
 }
 

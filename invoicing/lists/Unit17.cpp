@@ -90,7 +90,7 @@ void TForm17::BuildPanel() {
   connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
   connect(Button2, &QPushButton::clicked, this, Guarded([this] { Button2Click(); }));
   Panel1->hide();
-  AddQuestionPanel(Panel1);
+  AddQuestionPanel(Panel1, Button3);
 }
 
 void TForm17::FormShow() {

@@ -77,7 +77,7 @@ TVsetkyPrijate::TVsetkyPrijate(QWidget* owner) : TFormBase(owner) {
   Button2 = MakeListButton(Panel1, "Button2", QStringLiteral("Nie"), QRect(50, 66, 80, 25));
   Button1 = MakeListButton(Panel1, "Button1", QStringLiteral("Áno"), QRect(150, 66, 80, 25));
   Panel1->hide();
-  AddQuestionPanel(Panel1);
+  AddQuestionPanel(Panel1, Button2);
 
   connect(StringGrid1, &TStringGrid::DblClick, this, Guarded([this] { StringGrid1DblClick(); }));
   // Only the release of an Enter pressed in the grid opens a row: the Enter

@@ -3,6 +3,7 @@
 #include "Application.h"
 #include "CachedIni.h"
 #include "Controls.h"
+#include "Cp1250.h"
 #include "DataFiles.h"
 #include "IssuedInvoiceRecord.h"
 #include "QtText.h"
@@ -51,7 +52,8 @@ TForm13::TForm13(QWidget* owner) : TFormBase(owner) {
   Label4 = MakeCentredLabel(GroupBox1, "Label4", QString(), QRect(46, 78, 150, 13), false);
   Label5 = MakeCentredLabel(GroupBox1, "Label5", QString(), QRect(4, 98, 235, 40), false);
 
-  // "Zaevidovať" first in tab order: Enter right after the window opens records.
+  // "Zaevidovať" first in tab order: Enter right after the window opens
+  // records, unless another document would be replaced (FormShow).
   Button1 = MakeButton(this, "Button1", QStringLiteral("Zaevidovať"), QRect(138, 156, 105, 25));
   Button2 = MakeButton(this, "Button2", QStringLiteral("Zrušiť evidenciu"), QRect(16, 156, 105, 25));
   connect(Button1, &QPushButton::clicked, this, Guarded([this] { Button1Click(); }));
@@ -65,13 +67,22 @@ QString TForm13::OverwriteWarningText() {
   return QStringLiteral("Upozornenie:Pri zaevidovaní budú údaje\nna faktúre (predfaktúre) prepísané!");
 }
 
-void TForm13::FormShow() { Label5->setText(DuplicateNumberFound ? OverwriteWarningText() : QString()); }
+void TForm13::FormShow() {
+  Label5->setText(DuplicateNumberFound ? OverwriteWarningText() : QString());
+  WarnWhenOtherKindIsReplaced();
+  SetActiveControl(ReplacesAnotherDocument() ? Button2 : Button1);
+}
+
+bool TForm13::ReplacesAnotherDocument() const {
+  if (Label5->text().isEmpty()) return false;
+  return EditedDocumentNumber.isEmpty() ||
+         !cp1250::SameText(ToCp1250(Shared().InvoiceNumber), ToCp1250(EditedDocumentNumber));
+}
 
 void TForm13::Evidencia() {
   Label2->setText(Shared().InvoiceNumber);
   Label4->setText(QStringLiteral("[ v sume ") + ToQString(CurrToStr(DocumentTotals.TotalWithVat)) +
                   QStringLiteral(" Sk s DPH ]"));
-  WarnWhenOtherKindIsReplaced();
 }
 
 void TForm13::WarnWhenOtherKindIsReplaced() {

@@ -9,7 +9,9 @@
 // (DuplicateNumberFound) before each showing; created at start-up and lives
 // for the whole run. Label5 shows the overwrite warning from the showing on
 // when the check found the number; both buttons and the notice's "Ok" clear
-// it. GUI thread only.
+// it. Where the warning is for a document other than the one the editor
+// opened for editing, the window opens on "Zrušiť evidenciu": one Enter
+// replaces nothing. GUI thread only.
 #pragma once
 
 #include "Currency.h"
@@ -56,6 +58,9 @@ class TForm13 : public TFormBase {
   // Set by the editor before it shows this window: a recorded document has
   // the open document's number and kind.
   bool DuplicateNumberFound = false;
+  // Set by the editor before it shows this window: the number of the
+  // recorded document it opened for editing, empty for a new document.
+  QString EditedDocumentNumber;
 
   // Runs at every activation: number and total of the open document.
   void Evidencia();
@@ -78,6 +83,9 @@ class TForm13 : public TFormBase {
   // A recorded document of this number but another kind is replaced without
   // the editor's same-kind warning; give the warning here in that case too.
   void WarnWhenOtherKindIsReplaced();
+  // The warning is shown and the number is not that of the document the
+  // editor opened for editing (numbers match ignoring case, as sections do).
+  bool ReplacesAnotherDocument() const;
 };
 
 // Created at start-up, lives until the program ends.

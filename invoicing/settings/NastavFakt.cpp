@@ -99,7 +99,7 @@ TNastavFakt::TNastavFakt(QWidget* owner) : TFormBase(owner) {
   Button3 = NewButton("Button3", QStringLiteral("Zatvoriť"), Panel1, QRect(100, 82, 80, 27));
   connect(Button3, &QPushButton::clicked, this, Guarded([this] { Button3Click(); }));
   Panel1->hide();
-  AddQuestionPanel(Panel1);
+  AddQuestionPanel(Panel1, Button3);
 
   SetBorderStyle(TBorderStyle::SingleNoButtons);
   CenterOnScreen();

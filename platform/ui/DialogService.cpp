@@ -5,6 +5,7 @@
 #include "FormBase.h"
 #include "ReportPages.h"
 #include "ShownText.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 
@@ -39,6 +41,18 @@ void DialogService::ShowError(const QString& text) {
 }
 
 namespace {
+
+// The size a preview has when the user un-maximizes it: nine tenths of the
+// screen, centred, where a page shows whole. Qt's own would be its tool bar's
+// and no page.
+void GiveRoomForAPage(QWidget& preview) {
+  const QScreen* screen = preview.screen() ? preview.screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect area = screen->availableGeometry();
+  const QSize size = (area.size() * 9 / 10).expandedTo(preview.minimumSizeHint()).boundedTo(area.size());
+  preview.resize(size);
+  preview.move(CentredFrameInside(size, area, area));
+}
 
 int FirstButton(TMsgButtons buttons) {
   return buttons == TMsgButtons::YesNo || buttons == TMsgButtons::YesNoCancel ? mrYes : mrOk;
@@ -234,6 +248,7 @@ void DialogService::ShowPrintPreview(QWidget* parent, const QString& name,
   QPrinter printer(QPrinter::HighResolution);
   SetUpA4FullPage(printer);
   QPrintPreviewDialog preview(&printer, parent);
+  GiveRoomForAPage(preview);
   preview.setWindowState(Qt::WindowMaximized);
   QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
     SetUpA4FullPage(*device);

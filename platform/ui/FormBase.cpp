@@ -17,6 +17,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -84,6 +86,18 @@ void DropKeysOfHiddenControls() {
   qApp->installEventFilter(filter);
 }
 
+// The windows a minimized modal window took down with it, the modal window
+// first; empty while the program is not down that way.
+std::vector<QPointer<QWidget>>& WindowsDownWithModal() {
+  static std::vector<QPointer<QWidget>> windows;
+  return windows;
+}
+
+bool WentDownWithModal(const QWidget* window) {
+  const std::vector<QPointer<QWidget>>& down = WindowsDownWithModal();
+  return std::find(down.begin(), down.end(), window) != down.end();
+}
+
 }  // namespace
 
 TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
@@ -95,8 +109,14 @@ TFormBase::TFormBase(QWidget* owner) : QDialog(owner) {
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
   setSizeGripEnabled(false);
-  connect(qApp, &QApplication::focusChanged, this,
-          [this](QWidget*, QWidget* now) { KeepFocusInQuestion(now); });
+  focusWatch_ = connect(qApp, &QApplication::focusChanged, this,
+                        [this](QWidget*, QWidget* now) { KeepFocusInQuestion(now); });
+}
+
+TFormBase::~TFormBase() {
+  // ~QDialog hides the window, and Qt reports the focus leaving it when this
+  // part of the object is gone already: nothing of it may run then.
+  disconnect(focusWatch_);
 }
 
 void TFormBase::SetClientSize(int width, int height) { resize(width, height + MenuHeight()); }
@@ -148,8 +168,9 @@ void TFormBase::SetDefaultButton(QPushButton* button) {
   TakeEnterFromQt();
 }
 
-void TFormBase::AddQuestionPanel(QWidget* panel) {
+void TFormBase::AddQuestionPanel(QWidget* panel, QAbstractButton* escapeAnswer) {
   questionPanels_.emplace_back(panel);
+  escapeAnswers_.emplace_back(panel, escapeAnswer);
   panel->installEventFilter(this);
 }
 
@@ -259,6 +280,15 @@ void TFormBase::KeepFocusInQuestion(QWidget* focused) {
   QWidget* question = ShownQuestion();
   if (!question || question->isAncestorOf(focused)) return;
   if (QWidget* first = FirstInTabOrder(question)) first->setFocus(Qt::OtherFocusReason);
+}
+
+bool TFormBase::AnswerQuestionByEscape() {
+  QWidget* question = ShownQuestion();
+  if (!question) return false;
+  for (const auto& [panel, answer] : escapeAnswers_)
+    if (panel == question && answer && answer->isVisible() && answer->isEnabled()) answer->click();
+  // Taken even without an answer: the keys do not reach the window under it.
+  return true;
 }
 
 void TFormBase::Place() {
@@ -394,6 +424,8 @@ void TFormBase::closeEvent(QCloseEvent* event) {
 void TFormBase::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange) return;
+  FollowProgramMinimizing(static_cast<QWindowStateChangeEvent*>(event)->oldState());
+  if (WentDownWithModal(this)) return;
   Qt::WindowStates refused;
   if (!(windowFlags() & Qt::WindowMinimizeButtonHint)) refused |= Qt::WindowMinimized;
   if (!(windowFlags() & Qt::WindowMaximizeButtonHint)) refused |= Qt::WindowMaximized;
@@ -406,8 +438,63 @@ void TFormBase::changeEvent(QEvent* event) {
   });
 }
 
+void TFormBase::FollowProgramMinimizing(Qt::WindowStates oldState) {
+  std::vector<QPointer<QWidget>>& down = WindowsDownWithModal();
+  // A modal window closed while down (from code) leaves nothing to restore.
+  if (!down.empty() && (!down.front() || !down.front()->isVisible())) down.clear();
+  const bool minimized = windowState() & Qt::WindowMinimized;
+  if (minimized == bool(oldState & Qt::WindowMinimized)) return;
+  if (minimized && down.empty() && isModal() && isVisible() &&
+      (windowFlags() & Qt::WindowMinimizeButtonHint)) {
+    down.emplace_back(this);
+    for (QWidget* window : QApplication::topLevelWidgets())
+      if (window != this && window->isVisible() && !window->isMinimized()) down.emplace_back(window);
+    for (size_t i = 1; i < down.size(); ++i)
+      down[i]->setWindowState(down[i]->windowState() | Qt::WindowMinimized);
+    return;
+  }
+  if (minimized || !WentDownWithModal(this)) return;
+  // Any of them restored brings the program back in the stacking it had: the
+  // windows under the modal one, the modal one, which takes the keys, and
+  // the windows shown beside it (the calculator, the calendar) above it.
+  const std::vector<QPointer<QWidget>> windows = std::exchange(down, {});
+  QWidget* modal = windows.front();
+  auto beside = [modal](const QWidget* window) {
+    return modal && window->windowHandle() &&
+           window->windowHandle()->transientParent() == modal->windowHandle();
+  };
+  auto bringBack = [](QWidget* window) {
+    window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+  };
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window != modal && !beside(window)) bringBack(window);
+  if (modal) bringBack(modal);
+  std::vector<QPointer<QWidget>> above;
+  for (const QPointer<QWidget>& window : windows)
+    if (window && window != modal && beside(window)) above.push_back(window);
+  for (const QPointer<QWidget>& window : above) bringBack(window);
+  if (!modal || !modal->isVisible()) return;
+  if (!above.empty()) {
+    // The window manager raises the window it activates: the windows beside
+    // it go above it again once it is active.
+    auto* once = new QObject(modal);
+    connect(qApp, &QGuiApplication::focusWindowChanged, once,
+            [once, modal = QPointer<QWidget>(modal), above](QWindow* focused) {
+              if (!modal || focused != modal->windowHandle()) return;
+              for (const QPointer<QWidget>& window : above)
+                if (window) window->raise();
+              once->deleteLater();
+            });
+  }
+  modal->activateWindow();
+}
+
 void TFormBase::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
+    if (AnswerQuestionByEscape()) {
+      event->accept();
+      return;
+    }
     if (cancelButton_ && cancelButton_->isVisible() && cancelButton_->isEnabled()) {
       cancelButton_->click();
       event->accept();

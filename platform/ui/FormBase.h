@@ -19,7 +19,8 @@
 //     it closes nothing and writes nothing. Controls that take Enter
 //     themselves (grids, lists, multi-line edits) keep it;
 //   - Escape does not close a window; it clicks the cancel button when one
-//     is set (SetCancelButton), as a button marked Cancel did.
+//     is set (SetCancelButton), as a button marked Cancel did. While a
+//     question panel shows, Escape answers it as its "no" button does.
 //   - a control hidden in its window (itself or a panel holding it) takes no
 //     key, even when it kept the focus.
 // Focus, at each showing (after FormShow): on the window's active control
@@ -35,6 +36,10 @@
 // its own set (openbox draws minimize and maximize on every window) cannot
 // minimize or maximize a window whose title bar has no such button: the
 // window is put back at once (unless its owner went down with it).
+// Minimizing a modal window minimizes the program with it: every other shown
+// window goes down too (the windows under a modal one take no click, so one
+// left on the screen would be of no use), and restoring any of them brings
+// all back with the modal window on top and active.
 // Placement, at each showing: centred on the owner while the owner is shown,
 // else on the screen, unless the window asks for the screen (CenterOnScreen),
 // another window (CenterOn) or a corner (PlaceAt). Whichever, the whole frame,
@@ -56,6 +61,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <utility>
 #include <vector>
 
 class QPainter;
@@ -67,6 +73,7 @@ class TFormBase : public QDialog {
 
  public:
   explicit TFormBase(QWidget* owner = nullptr);
+  ~TFormBase() override;
 
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
   QString Caption() const { return windowTitle(); }
@@ -86,7 +93,6 @@ class TFormBase : public QDialog {
   void Close();
   // Ends a modal showing with this result (a non-modal window just hides).
   void SetModalResult(int result);
-  int ModalResult() const { return result(); }
 
   // Placement at each showing (see above). CenterOn: on that window while it
   // is shown, else on the screen. PlaceAt: the frame's top-left corner.
@@ -99,8 +105,9 @@ class TFormBase : public QDialog {
   // The control that takes the focus at each showing (the first control in
   // tab order when none is set or it cannot take the focus).
   void SetActiveControl(QWidget* control) { activeControl_ = control; }
-  // A child panel that asks a question while it shows (see above).
-  void AddQuestionPanel(QWidget* panel);
+  // A child panel that asks a question while it shows (see above);
+  // Escape clicks escapeAnswer while it shows.
+  void AddQuestionPanel(QWidget* panel, QAbstractButton* escapeAnswer);
 
   // The button Escape clicks (none by default).
   void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
@@ -149,7 +156,10 @@ class TFormBase : public QDialog {
   void QuestionShown(QWidget* panel);
   void QuestionHidden();
   void KeepFocusInQuestion(QWidget* focused);
+  bool AnswerQuestionByEscape();
+  void FollowProgramMinimizing(Qt::WindowStates oldState);
 
+  QMetaObject::Connection focusWatch_;
   bool closing_ = false;
   bool activating_ = false;
   bool activationAfterShowing_ = false;
@@ -157,6 +167,8 @@ class TFormBase : public QDialog {
   QPointer<QPushButton> defaultButton_;
   QPointer<QWidget> activeControl_;
   std::vector<QPointer<QWidget>> questionPanels_;
+  // The button Escape clicks while the panel shows.
+  std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> escapeAnswers_;
   // The control that had the focus before the question shown now.
   QPointer<QWidget> focusBeforeQuestion_;
   bool showing_ = false;

@@ -268,7 +268,8 @@ TEST_F(BackupWindowsTest, RestoreNeedsAllSevenFilesAndReplacesTheSixDataFiles) {
 
 // A data file that cannot be replaced (the fourth of the restore order), or
 // the data folder chosen as its own backup: the error names the file, every
-// data file keeps its bytes and the window stays open with its panel.
+// data file keeps its bytes and the window stays open, its question gone and
+// the choice unlocked, to choose again.
 TEST_F(BackupWindowsTest, AFailedRestoreLeavesEveryDataFileAsItWas) {
   MakeBackup("Nie", "[Data]\r\n");
   WriteBytes(DataFile("zaldat.dat"), "[Data]\r\n");
@@ -282,8 +283,11 @@ TEST_F(BackupWindowsTest, AFailedRestoreLeavesEveryDataFileAsItWas) {
       Form40->Button1->click();
       Form40->Button3->click();
       EXPECT_TRUE(Form40->isVisible());
-      EXPECT_TRUE(Form40->Panel1->isVisible());
-      Form40->Button4->click();
+      EXPECT_FALSE(Form40->Panel1->isVisible());
+      for (QWidget* choice : std::initializer_list<QWidget*>{
+               Form40->DirectoryListBox1, Form40->DriveComboBox1, Form40->Button1, Form40->Button2})
+        EXPECT_TRUE(choice->isEnabled()) << choice->objectName().toStdString();
+      Form40->Button2->click();
     });
     const QStringList messages = DialogService::Instance().Messages();
     ASSERT_EQ(messages.size(), 1);

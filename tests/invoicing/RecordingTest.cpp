@@ -417,18 +417,24 @@ TEST_F(RecordingTest, ReplacingADocumentOfAnotherKindIsWarnedAboutToo) {
   IssuedInvoiceDocument invoice = proForma;
   invoice.Header.OdberatelDruhFaktury = Cp("Faktúra");
   PutIntoWindows(invoice);
-  Form1->InvoiceNumber = QStringLiteral("7");
-  Form13->RunActivation();
-  EXPECT_EQ(Form13->Label5->text(), TForm13::OverwriteWarningText());
-
   // The same kind is the editor's duplicate check; a new number warns of nothing.
-  for (const char* kindAndNumber : {"Predfaktúra|7", "Faktúra|8"}) {
-    const QStringList parts = QString::fromUtf8(kindAndNumber).split(QLatin1Char('|'));
-    Form13->Label5->clear();
-    Form1->OdberatelDruhFaktury = parts[0];
-    Form1->InvoiceNumber = parts[1];
-    Form13->RunActivation();
-    EXPECT_TRUE(Form13->Label5->text().isEmpty()) << kindAndNumber;
+  const struct {
+    const char* kind;
+    const char* number;
+    bool warned;
+  } cases[] = {{"Faktúra", "7", true}, {"Predfaktúra", "7", false}, {"Faktúra", "8", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.number);
+    Form1->OdberatelDruhFaktury = QString::fromUtf8(c.kind);
+    Form1->InvoiceNumber = QString::fromLatin1(c.number);
+    Form13->DuplicateNumberFound = false;
+    QString shown = QStringLiteral("not shown");
+    DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+      shown = Form13->Label5->text();
+      Form13->Button2->click();
+    });
+    Form13->ShowModal();
+    EXPECT_EQ(shown, c.warned ? TForm13::OverwriteWarningText() : QString());
   }
 }
 

@@ -19,6 +19,7 @@
 #include "main/Unit1.h"
 #include "received/Unit29.h"
 #include "settings/NastavFakt.h"
+#include "small/Unit8.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -200,6 +201,38 @@ TEST_F(WindowFocusTest, EachTitleBarHasItsButtonsAndAWindowWithoutMinimizeBoxSta
   EXPECT_EQ(visited.size(), kLongLived + kOnDemand.size());
 }
 
+// The editor is modal and has a minimize box: minimized, it takes the whole
+// program down (the main window under it takes no click), and bringing back
+// the main window or the editor brings all back, the editor on top and
+// active. The calendar opened beside the editor has no minimize box and
+// goes down and comes back with them.
+TEST_F(WindowFocusTest, AMinimizedEditorTakesTheProgramDownAndComesBackWithIt) {
+  for (const bool byMainWindow : {true, false}) {
+    SCOPED_TRACE(byMainWindow ? "the main window restored" : "the editor restored");
+    Inside(
+        "Form3", [] { Form1->Vystavi1Click(); },
+        [&](TFormBase& editor) {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, 2000));
+          Form3->SpeedButton2->click();  // "Kalendár"
+          Settle();
+          ASSERT_TRUE(Form8->isVisible());
+          editor.setWindowState(editor.windowState() | Qt::WindowMinimized);
+          Settle();
+          for (QWidget* window :
+               {static_cast<QWidget*>(Form1), static_cast<QWidget*>(&editor), static_cast<QWidget*>(Form8)})
+            EXPECT_TRUE(window->isMinimized()) << NameOf(*window);
+          QWidget& restored = byMainWindow ? static_cast<QWidget&>(*Form1) : editor;
+          restored.setWindowState(restored.windowState() & ~Qt::WindowMinimized);
+          Settle();
+          for (QWidget* window :
+               {static_cast<QWidget*>(Form1), static_cast<QWidget*>(&editor), static_cast<QWidget*>(Form8)})
+            EXPECT_FALSE(window->isMinimized()) << NameOf(*window);
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&editor, 2000));
+          Form8->Close();
+        });
+  }
+}
+
 // Tab in a grid goes to the next control; in the editor's item grid it goes
 // to the next cell.
 TEST_F(WindowFocusTest, TabLeavesEveryGridButTheEditorsItemGrid) {
@@ -254,8 +287,9 @@ TEST_F(WindowFocusTest, TabFromTheBankGridReachesTheCloseButton) {
 }
 
 // A question panel shown over a window: how the window is opened, how the
-// question is asked, the panel and the button that takes the focus, and a
-// control under the panel that a click reaches.
+// question is asked, the panel and the button that takes the focus, a
+// control under the panel that a click reaches, and the panel's "no" (its
+// only button where it just tells).
 struct Question {
   std::string window;
   std::function<void()> open;
@@ -263,6 +297,7 @@ struct Question {
   std::function<QWidget*()> panel;
   std::function<QPushButton*()> answer;
   std::function<QWidget*()> under;
+  std::function<QPushButton*()> no;
 };
 
 std::vector<Question> Questions() {
@@ -274,7 +309,7 @@ std::vector<Question> Questions() {
          Form17->SpeedButton3->click();  // "Zmazať faktúru", a bar button that takes no focus
        },
        [] { return Form17->Panel1; }, [] { return Form17->Button3; },  // "Nie"
-       [] { return Form17->StringGrid1->viewport(); }},
+       [] { return Form17->StringGrid1->viewport(); }, [] { return Form17->Button3; }},
       {"VsetkyPrijate", [] { Form1->Vetkyprijat1Click(); },
        [](TFormBase&) {
          VsetkyPrijate->StringGrid1->setFocus(Qt::OtherFocusReason);
@@ -282,21 +317,21 @@ std::vector<Question> Questions() {
          VsetkyPrijate->SpeedButton1->click();
        },
        [] { return VsetkyPrijate->Panel1; }, [] { return VsetkyPrijate->Button2; },  // "Nie"
-       [] { return VsetkyPrijate->StringGrid1->viewport(); }},
+       [] { return VsetkyPrijate->StringGrid1->viewport(); }, [] { return VsetkyPrijate->Button2; }},
       {"NastavFakt", [] { Form1->Faktry2Click(); },
        [](TFormBase&) {
          NastavFakt->Button2->setFocus(Qt::OtherFocusReason);
          QTest::keyClick(NastavFakt->Button2, Qt::Key_Return);  // "Nastav " from the keyboard
        },
        [] { return NastavFakt->Panel1; }, [] { return NastavFakt->Button3; },  // "Zatvoriť"
-       [] { return NastavFakt->Edit1; }},
+       [] { return NastavFakt->Edit1; }, [] { return NastavFakt->Button3; }},
       {"Form40", [] { Form1->Otvorirok1Click(); },
        [](TFormBase&) {
          Form40->Button1->setFocus(Qt::OtherFocusReason);
          QTest::keyClick(Form40->Button1, Qt::Key_Return);
        },
-       [] { return Form40->Panel1; }, [] { return Form40->Button3; },  // "Obnoviť"
-       [] { return Form40->DirectoryListBox1; }},
+       [] { return Form40->Panel1; }, [] { return Form40->Button3; },              // "Obnoviť"
+       [] { return Form40->DirectoryListBox1; }, [] { return Form40->Button4; }},  // "Zrušiť"
   };
 }
 
@@ -343,6 +378,67 @@ TEST_F(WindowFocusTest, AQuestionPanelTakesTheKeysWhileItShows) {
   }
   EXPECT_EQ(ReadBytes(DataFile("vydane_fakt.cbi")), issued) << "nothing was erased";
   EXPECT_EQ(ReadBytes(DataFile("prijate_fakt.cbi")), received) << "nothing was erased";
+}
+
+// Escape answers each question panel as its "no" does (and nothing else):
+// the window stays open, the panel goes, no box or window opens, nothing is
+// erased or restored.
+TEST_F(WindowFocusTest, EscapeAnswersEveryQuestionPanelAsItsNo) {
+  WriteBytes(DataFile("vydane_fakt.cbi"), "[A1]\r\nOdberatelMeno=A\r\n\r\n[B2]\r\nOdberatelMeno=B\r\n\r\n");
+  WriteBytes(DataFile("prijate_fakt.cbi"), kReceived);
+  const std::string issued = ReadBytes(DataFile("vydane_fakt.cbi"));
+  const std::string received = ReadBytes(DataFile("prijate_fakt.cbi"));
+  for (const Question& question : Questions()) {
+    Inside(question.window, question.open, [&](TFormBase& shown) {
+      EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000)) << question.window;
+      question.ask(shown);
+      Settle();
+      ASSERT_TRUE(question.panel()->isVisible()) << question.window;
+      int noes = 0, answers = 0;
+      QObject::connect(question.no(), &QPushButton::clicked, [&noes] { ++noes; });
+      if (question.answer() != question.no())
+        QObject::connect(question.answer(), &QPushButton::clicked, [&answers] { ++answers; });
+      const size_t logged = DialogService::Instance().Log().size();
+      QWidget* keys = QApplication::focusWidget();
+      ASSERT_NE(keys, nullptr) << question.window;
+      QTest::keyClick(keys, Qt::Key_Escape);
+      Settle();
+      EXPECT_EQ(noes, 1) << question.window;
+      EXPECT_EQ(answers, 0) << question.window;
+      EXPECT_FALSE(question.panel()->isVisible()) << question.window;
+      EXPECT_TRUE(shown.isVisible()) << question.window;
+      EXPECT_EQ(DialogService::Instance().Log().size(), logged) << question.window;
+    });
+  }
+  EXPECT_EQ(ReadBytes(DataFile("vydane_fakt.cbi")), issued) << "nothing was erased";
+  EXPECT_EQ(ReadBytes(DataFile("prijate_fakt.cbi")), received) << "nothing was erased";
+}
+
+// "Obnoviť" by Enter, then the question's "Zrušiť" (by Tab and Enter, or by
+// Escape): the focus goes back to "Obnoviť", which the question had locked.
+TEST_F(WindowFocusTest, TheFocusGoesBackToTheButtonThatAskedTheQuestion) {
+  for (const bool escape : {false, true}) {
+    SCOPED_TRACE(escape ? "Escape" : "Tab and Enter");
+    Inside(
+        "Form40", [] { Form1->Otvorirok1Click(); },
+        [&](TFormBase& shown) {
+          EXPECT_TRUE(QTest::qWaitForWindowActive(&shown, 2000));
+          Form40->Button1->setFocus(Qt::TabFocusReason);
+          QTest::keyClick(Form40->Button1, Qt::Key_Return);
+          Settle();
+          ASSERT_EQ(QApplication::focusWidget(), Form40->Button3);
+          if (escape) {
+            QTest::keyClick(Form40->Button3, Qt::Key_Escape);
+          } else {
+            QTest::keyClick(Form40->Button3, Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), Form40->Button4);
+            QTest::keyClick(Form40->Button4, Qt::Key_Return);
+          }
+          Settle();
+          EXPECT_FALSE(Form40->Panel1->isVisible());
+          EXPECT_EQ(QApplication::focusWidget(), Form40->Button1);
+        });
+  }
 }
 
 // A message box over a list: Enter answers it, and the release of that Enter,

@@ -339,6 +339,28 @@ TEST_F(FormBaseTest, ShowingAVisibleWindowModallyIsRefusedAndLeavesItAsItIs) {
   beside.Close();
 }
 
+// A window without a minimize box is put back when the window manager
+// minimizes it alone, and stays down when its owner went down with it (the
+// window manager takes a window's owned windows along).
+TEST_F(FormBaseTest, AWindowWithoutMinimizeBoxStaysDownOnlyWithItsOwner) {
+  ProbeForm owner;
+  owner.SetBorderStyle(TFormBase::TBorderStyle::Single, true);
+  ProbeForm owned(&owner);
+  owner.Show();
+  owned.Show();
+  Settle();
+  for (const bool ownerDown : {false, true}) {
+    SCOPED_TRACE(ownerDown ? "with its owner" : "alone");
+    if (ownerDown) owner.setWindowState(owner.windowState() | Qt::WindowMinimized);
+    owned.setWindowState(owned.windowState() | Qt::WindowMinimized);
+    Settle();
+    EXPECT_EQ(owned.isMinimized(), ownerDown);
+    EXPECT_EQ(owner.isMinimized(), ownerDown);
+  }
+  owned.Close();
+  owner.Close();
+}
+
 // The window system's report that the program went to another program and
 // came back (Qt turns the application inactive, then active before it
 // activates the window, and names the focus window after that).

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QPrintPreviewWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -259,6 +261,48 @@ TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed)
   EXPECT_GE(generations, 1);
   EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Preview);
   DialogService::Instance().Reset();
+}
+
+// The preview opens maximized; un-maximized (its title bar's button), it
+// keeps a size in which a page shows, inside the screen, not a strip of its
+// tool bar. The headless platform restores a default size of its own where
+// a window manager restores the size the window was mapped with, so the
+// size asked for is what is measured.
+TEST(QuickReportPreviewTest, TheUnmaximizedPreviewShowsAPage) {
+  RowReport r(3);
+  QRect unmaximized, pageArea;
+  bool shown = false;
+  QElapsedTimer waited;
+  waited.start();
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* preview = QApplication::activeModalWidget();
+    if (!preview && !waited.hasExpired(10000)) return;
+    closer.stop();
+    if (!preview) {
+      ADD_FAILURE() << "no preview within 10 s";
+      return;
+    }
+    shown = preview->isMaximized();
+    preview->setWindowState(Qt::WindowNoState);
+    QCoreApplication::processEvents();
+    unmaximized = preview->geometry();
+    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) pageArea = pages->geometry();
+    preview->close();
+  });
+  closer.start();
+  r.report.Preview();
+  DialogService::Instance().Reset();
+  EXPECT_TRUE(shown);
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(screen.contains(unmaximized)) << unmaximized.x() << "," << unmaximized.y() << " "
+                                            << unmaximized.width() << "x" << unmaximized.height();
+  // Nine tenths of the screen's height, a page fitted into it at least 400
+  // pixels tall.
+  EXPECT_GE(unmaximized.height(), screen.height() * 17 / 20);
+  EXPECT_GE(pageArea.height(), 400);
+  EXPECT_GE(pageArea.width(), 400 * 210 / 297);
 }
 
 }  // namespace
