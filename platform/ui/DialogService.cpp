@@ -101,6 +101,28 @@ QMessageBox::Icon ToIcon(TMsgIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// Runs the driver of a modal showing, then closes the window if it is still
+// open, once the window's modal loop runs. A show hook that processes events
+// (a long list repainting as it fills) reaches the queued call before
+// QDialog::exec has entered its loop; a window closed then would leave exec
+// waiting for ever. So the call waits, queued again, until the window is the
+// modal window on top, which it becomes only when its showing is complete,
+// and it is dropped once the showing is over (the window closed itself).
+void DriveInModalLoop(QPointer<TFormBase> form, std::function<void(TFormBase&)> driver,
+                      std::shared_ptr<const bool> showing) {
+  QTimer::singleShot(0, form, [form, driver, showing] {
+    if (!form || !*showing) return;
+    if (QApplication::activeModalWidget() != form) {
+      DriveInModalLoop(form, driver, showing);
+      return;
+    }
+    if (driver) RunGuarded([&] { driver(*form); });
+    // A driver that left the window open, or no driver: close it so the
+    // test never hangs.
+    if (form && form->isVisible()) form->SetModalResult(mrCancel);
+  });
+}
+
 }  // namespace
 
 int DialogService::AnswerBox(Kind kind, const QString& caption, const QString& text, TMsgButtons buttons,
@@ -137,24 +159,19 @@ void DialogService::ReactivateAfterBox(QWidget* covered) {
 
 int DialogService::ShowModal(TFormBase& form) {
   if (form.isVisible()) throw EInvalidOperation("Cannot make a visible window modal");
+  const auto showing = std::make_shared<bool>(true);
   if (testMode_) {
     std::function<void(TFormBase&)> driver;
     if (!drivers_.empty()) {
       driver = std::move(drivers_.front());
       drivers_.pop_front();
     }
-    QPointer<TFormBase> guard(&form);
-    QTimer::singleShot(0, &form, [guard, driver = std::move(driver)]() {
-      if (!guard) return;
-      if (driver) RunGuarded([&] { driver(*guard); });
-      // A driver that left the window open, or no driver: close it so the
-      // test never hangs.
-      if (guard && guard->isVisible()) guard->SetModalResult(mrCancel);
-    });
+    DriveInModalLoop(&form, std::move(driver), showing);
   }
   QPointer<QWidget> covered = QApplication::activeWindow();
   form.setModal(true);
   const int result = form.exec();
+  *showing = false;
   AddToLog({Kind::Modal, form.objectName(), QString::fromLatin1(form.metaObject()->className()), result});
   // The window the modal one covered becomes active again (its activation
   // hook runs). Window managers do this on their own; a headless platform

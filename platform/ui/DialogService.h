@@ -10,10 +10,11 @@
 //   setNextPreviewPdf   where the next report preview writes its pages as
 //                       PDF instead of showing them (none queued: the pages
 //                       are generated and dropped)
-//   setNextModalDriver  runs inside the next modal showing (queued with
-//                       QTimer::singleShot(0) before the loop starts) and is
-//                       expected to close the window; a modal window with no
-//                       driver is closed with mrCancel once it has shown
+//   setNextModalDriver  runs inside the next modal showing, once the
+//                       window's modal loop runs and no other modal window
+//                       is over it, and is expected to close the window; a
+//                       modal window with no driver is closed with mrCancel
+//                       then
 //
 // In test mode every request is logged, so a test can check what was shown
 // and how; a running program keeps no log (it would grow for the whole run).

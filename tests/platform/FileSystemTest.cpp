@@ -69,11 +69,32 @@ struct FailingCall {
   int error;
 };
 
+// Why no call can be made to fail here, or "" when one can: the filter below
+// knows x86-64 only, and a runner may forbid seccomp filters (a container's
+// own filter, a kernel without them).
+std::string WhyCallsCannotFail() {
 #if defined(__x86_64__)
-constexpr bool kCallsCanFail = true;
+  static const std::string why = [] {
+    std::string reason;
+    std::thread([&] {
+      sock_filter allowAll = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+      const sock_fprog filter{1, &allowAll};
+      if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 ||
+          ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) != 0)
+        reason = std::string("cannot install a seccomp filter here (") + std::strerror(errno) + ")";
+    }).join();
+    return reason;
+  }();
+  return why;
 #else
-constexpr bool kCallsCanFail = false;  // the filter below knows x86-64 only
+  return "no system-call filter for this processor";
 #endif
+}
+
+#define SKIP_UNLESS_CALLS_CAN_FAIL()                                                     \
+  do {                                                                                   \
+    if (const std::string why = WhyCallsCannotFail(); !why.empty()) GTEST_SKIP() << why; \
+  } while (false)
 
 // Runs work on a thread of its own that carries the filter, so nothing else
 // of the test process is touched. Returns the message of the EInOutError the
@@ -340,7 +361,7 @@ TEST_F(FileSystemTest, ANewFileGetsTheUsualModeNotTheTemporarys) {
 // Seen by failing the sync and the removal of the temporary, which then stays
 // as it was at that moment.
 TEST_F(FileSystemTest, TheTemporaryIsOwnerOnlyUntilWrittenAndSynced) {
-  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  SKIP_UNLESS_CALLS_CAN_FAIL();
   for (const EntryPoint& entry : kEntryPoints) {
     SCOPED_TRACE(entry.name);
     const std::filesystem::path base = dir_ / entry.name;
@@ -372,7 +393,7 @@ TEST_F(FileSystemTest, TheTemporaryIsOwnerOnlyUntilWrittenAndSynced) {
 // rename, fails the replacement as a failed write does, naming the file. A
 // failed mode leaves the old content and no temporary.
 TEST_F(FileSystemTest, AFailedModeChangeOrFolderSyncIsReported) {
-  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  SKIP_UNLESS_CALLS_CAN_FAIL();
   const struct {
     const char* name;
     FailingCall call;
@@ -437,7 +458,7 @@ TEST_F(FileSystemTest, StaleTemporariesOfTheFolderAreRemovedAtItsNextWrite) {
 // a writer of this namespace that is gone is finished by the next save, one
 // of a running writer is left to it.
 TEST_F(FileSystemTest, WithoutLocksARecordIsJudgedByItsName) {
-  if (!kCallsCanFail) GTEST_SKIP() << "no system-call filter for this processor";
+  SKIP_UNLESS_CALLS_CAN_FAIL();
   auto& fs = FileSystem::Default();
   const FailingCall noLocks{SYS_flock, -1, 0, ENOLCK};
   EXPECT_EQ(RunWithFailingCalls({noLocks},

@@ -102,6 +102,49 @@ TEST_F(FormBaseTest, ModalWindowWithoutDriverIsClosedWithCancel) {
   EXPECT_EQ(DialogService::Instance().Log()[0].kind, DialogService::Kind::Modal);
 }
 
+// A window whose show hook processes events, as a long list does to repaint
+// while it fills: the modal driver, and the closing of a window without one,
+// wait for the window's modal loop. Run from the show hook, they would close
+// the window before QDialog::exec entered its loop, which then waited for
+// ever; the window here opens and closes itself once more from that loop, so
+// the fault fails the test instead of hanging it.
+class ProcessingShowForm : public TFormBase {
+ public:
+  bool inShow = false;
+  bool closedWhileShowing = false;
+
+ protected:
+  void FormShow() override {
+    if (inShow || closedWhileShowing) return;
+    inShow = true;
+    QCoreApplication::processEvents();
+    inShow = false;
+    if (isVisible()) return;
+    closedWhileShowing = true;
+    QTimer::singleShot(0, this, [this] {
+      show();
+      done(mrAbort);
+    });
+  }
+};
+
+TEST_F(FormBaseTest, ModalShowingIsDrivenOnlyOnceItsShowHookHasEnded) {
+  for (const bool withDriver : {true, false}) {
+    SCOPED_TRACE(withDriver ? "driver" : "no driver");
+    ProcessingShowForm form;
+    bool drivenInShow = false;
+    if (withDriver)
+      DialogService::Instance().setNextModalDriver([&](TFormBase&) {
+        drivenInShow = form.inShow;
+        form.SetModalResult(mrOk);
+      });
+    EXPECT_EQ(form.ShowModal(), withDriver ? mrOk : mrCancel);
+    EXPECT_FALSE(drivenInShow);
+    EXPECT_FALSE(form.closedWhileShowing);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
 TEST_F(FormBaseTest, CloseQueryCanKeepTheWindowOpen) {
   ProbeForm form;
   form.Show();
