@@ -3,13 +3,13 @@
 // in-memory file system with injected failures, and on the host with files
 // that are no regular files.
 #include "BackupFiles.h"
+#include "ChildProcess.h"
 #include "DataFiles.h"
 #include "FileSystem.h"
 #include "MemoryFileSystem.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -134,25 +134,10 @@ namespace fs = std::filesystem;
 // Runs work in a child process that an alarm ends should it hang; what it
 // returned, or how it ended.
 std::string WithinSeconds(const std::function<std::string()>& work) {
-  int fds[2];
-  if (::pipe(fds) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(fds[0]);
+  return testchild::InChild([&] {
     ::alarm(5);
-    const std::string result = work();
-    if (::write(fds[1], result.data(), result.size()) < 0) ::_exit(2);
-    ::_exit(0);
-  }
-  ::close(fds[1]);
-  std::string result;
-  char buffer[512];
-  for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
-    result.append(buffer, static_cast<size_t>(n));
-  ::close(fds[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFSIGNALED(status) ? "hung (ended by signal " + std::to_string(WTERMSIG(status)) + ")" : result;
+    return work();
+  });
 }
 
 std::string Bytes(const fs::path& path) {

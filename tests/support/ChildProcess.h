@@ -1,4 +1,4 @@
-// Child processes for the file tests: work run in a forked child (another
+// Child processes for the tests of file handling: work run in a forked child (another
 // user, another mount or PID namespace), and a child stopped at chosen system
 // calls under ptrace, so a test can kill it between two renames or act while
 // it waits. Test code only; one thread.
