@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -19,8 +20,12 @@ class SetupTestDrive {
  public:
   SetupTestDrive() {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    root_ = std::filesystem::temp_directory_path() /
-            ("setup_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name());
+    // Parameterised names hold '/' ("LayoutAndMode/UnpackCapTest"): keep the folder one level deep so
+    // that removing it leaves nothing behind.
+    std::string name =
+        "setup_" + std::to_string(::getpid()) + "_" + test->test_suite_name() + "_" + test->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    root_ = std::filesystem::temp_directory_path() / name;
     std::filesystem::remove_all(root_);
     for (const char* folder : {"setup", "temp", "work"})
       std::filesystem::create_directories(root_ / "c" / folder);
