@@ -10,8 +10,8 @@
 // folder (HostFileReplacementRecord.h), or by a read of a file there.
 // Temporaries are named after their target and their writer, so the next
 // replacement in a folder removes, before it stages, those that killed
-// writers left (HostFileReplacementTemporaries.h). Only HostFileSystem calls it; any
-// thread.
+// writers left (HostFileReplacementTemporaries.h). Only HostFileSystem and the
+// kept INI texts (IniFileText.h) call it; any thread.
 #pragma once
 
 #include <string>

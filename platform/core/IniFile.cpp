@@ -74,7 +74,7 @@ void TIniFile::WriteString(const std::string& section, const std::string& key, c
   const std::string failure = "Unable to write to " + PathText(fileName_);
   std::shared_ptr<const IniFileText> text;
   try {
-    text = LoadIniFileText(fileName_);
+    text = LoadIniFileTextToChange(fileName_);
   } catch (const EInOutError&) {
     throw EIniFileException(failure);  // never overwrite a file we could not read
   }

@@ -2,6 +2,7 @@
 
 #include "Cp1250.h"
 #include "FileSystem.h"
+#include "HostFileReplacement.h"
 
 #include <sys/stat.h>
 
@@ -199,6 +200,14 @@ std::shared_ptr<const IniFileText> LoadIniFileText(const std::string& path) {
   FileSystem& fs = FileSystem::Default();
   if (!fs.FileExists(path)) return nullptr;
   return std::make_shared<IniFileText>(fs.ReadFileBytes(path));
+}
+
+std::shared_ptr<const IniFileText> LoadIniFileTextToChange(const std::string& path) {
+  // A read of a host file finishes such a set itself, but a kept text is
+  // given without a read. Finishing the set replaces the file, so its stamp
+  // no longer matches the kept one and the file is read again.
+  if (UsesHostFiles()) hostfiles::FinishInterruptedReplacementsBeforeReading(path);
+  return LoadIniFileText(path);
 }
 
 void StoreIniFileText(const std::string& path, std::shared_ptr<const IniFileText> text) {

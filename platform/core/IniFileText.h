@@ -78,5 +78,10 @@ class IniFileText {
 // FileSystem::ReadFile throws (EInOutError) when it exists but cannot be read.
 std::shared_ptr<const IniFileText> LoadIniFileText(const std::string& path);
 
+// The same for a caller about to change the file: a set of files that a kill
+// cut short in its folder is finished first, so the change is made to the
+// file as the set leaves it, also where the kept text is of the file before.
+std::shared_ptr<const IniFileText> LoadIniFileTextToChange(const std::string& path);
+
 // Records text as the file's content right after the caller wrote it.
 void StoreIniFileText(const std::string& path, std::shared_ptr<const IniFileText> text);

@@ -11,12 +11,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -292,6 +294,27 @@ TEST_F(ReplacementSetTest, ASaveOfAFileOfACutRestoreBuildsOnTheFinishedRestore) 
         << e.what();
   }
   EXPECT_EQ(Holding(), "BBBBBB");
+  EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
+}
+
+// The same for a program that read the file before the restore began and
+// still holds its text (TIniFile keeps a settled file's text between calls):
+// the key written then is written to the backup's file, not refused because
+// the text it was going to change is of the file before the restore.
+TEST_F(ReplacementSetTest, ASaveOfAFileOfACutRestoreBuildsOnItAfterAnEarlierRead) {
+  struct stat st {};
+  ASSERT_EQ(::stat(Path("nastav_sys.cbi").c_str(), &st), 0);
+  // A text is kept only once its stamp is older than the clock's tick, or
+  // two seconds where the file system keeps whole seconds.
+  const bool wholeSeconds = st.st_mtim.tv_nsec == 0 && st.st_ctim.tv_nsec == 0;
+  std::this_thread::sleep_for(std::chrono::milliseconds(wholeSeconds ? 2100 : 100));
+  TIniFile ini(Path("nastav_sys.cbi"));
+  ASSERT_EQ(ini.ReadString("current", "nastav_sys.cbi", "none"), "none");
+  ASSERT_TRUE(KillRestoreAfter(3)) << "the restore was not stopped";
+  ASSERT_EQ(Holding(), "BBcccc");
+  ini.WriteString("backup", "cislo", "7");
+  EXPECT_EQ(Bytes(Path("nastav_sys.cbi")), Backup("nastav_sys.cbi") + "\r\ncislo=7\r\n");
+  EXPECT_EQ(Holding().substr(0, 5), "BBBBB");
   EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
 }
 
