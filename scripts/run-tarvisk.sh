@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine, builds Tarvisk alone (no tests, no
 # benchmarks) and starts it on its default data folder: the folder of its
-# executable (build/invoicing/). Tarvisk needs a display (X or Wayland).
+# executable (build/invoicing/). Tarvisk needs an X display (XWayland will do).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
