@@ -93,8 +93,9 @@ struct FinishedSets {
 
 // Finishes every set whose record lies in folder and whose writer is gone:
 // the renames not yet done, in order, then the folder's sync, then the
-// record goes. Throws UnfinishedSet when a record cannot be acted on or a
-// staged file is missing, and EInOutError when a rename or sync fails.
+// record goes. Throws UnfinishedSet when a record cannot be acted on, a
+// staged file is missing or a rename fails, and EInOutError when the sync
+// fails.
 FinishedSets FinishInterruptedSets(const std::string& folder);
 
 }  // namespace hostfiles

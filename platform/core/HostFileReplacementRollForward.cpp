@@ -150,8 +150,14 @@ void FinishSet(const std::string& recordName, const std::string& folderPath, int
     // Renamed before the writer was killed, or by another process that
     // finished the same set first.
     const int err = errno;
-    if (err != ENOENT || StateOf(folder, member) != MemberState::Renamed)
-      throw EInOutError(FileErrorText("Cannot write file", InFolder(folderPath, member.target), err));
+    if (err == ENOENT && StateOf(folder, member) == MemberState::Renamed) continue;
+    // The record stays for a process that may make the rename (in a sticky
+    // shared folder only the folder's owner may replace another member's
+    // file); the message names it, as the save that met it may be of
+    // another file.
+    throw UnfinishedSet("the record " + PathText(InFolder(folderPath, recordName)) +
+                        " stays: " + PathText(InFolder(folderPath, member.target)) +
+                        " cannot be replaced by its staged file (" + std::strerror(err) + ")");
   }
   if (::fsync(folder) != 0)
     throw EInOutError(FileErrorText("Cannot write file", InFolder(folderPath, recordName), errno));

@@ -11,10 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
 
 namespace {
@@ -185,6 +188,54 @@ TEST(SharedGroupTest, ARecordOfAnotherMemberMovesNoFileOfTheFirstMember) {
   EXPECT_EQ(Bytes(shellFile), "the first member's\n");
   EXPECT_EQ(Bytes(x), "the second member's code\n");
   fs::remove_all(home);
+  fs::remove_all(folder);
+}
+
+// In a sticky shared folder (3775) a member may not replace another
+// member's file. The second member's restore renames its first file and
+// then fails at the first member's: the record stays, and the first
+// member's next save, of another file, names the record and the file it
+// cannot replace. The folder's owner can finish the set; saves go on then.
+TEST(SharedGroupTest, ARestoreCutByTheStickyBitIsNamedAndFinishedByTheFoldersOwner) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root may act as two users of one group";
+  const fs::path folder = SharedFolder("shared_sticky");
+  ASSERT_FALSE(folder.empty());
+  ASSERT_EQ(::chmod(folder.c_str(), 03775), 0);
+  const std::string own = (folder / "a.cbi").string();
+  const std::string others = (folder / "nastav.cbi").string();
+  const std::string third = (folder / "zaldat.dat").string();
+  ASSERT_EQ(AsMember(kFirstUser, kFirstUsersGroup, [&] { return Save(others, "[first]\r\n"); }), "");
+  EXPECT_EQ(AsMember(kSecondUser, kSecondUsersGroup,
+                     [&]() -> std::string {
+                       try {
+                         FileSystem::Default().ReplaceFilesTogether(
+                             {{own, "[restored]\r\n"}, {others, "[restored]\r\n"}});
+                         return "the restore succeeded";
+                       } catch (const EInOutError&) {
+                         return "";
+                       }
+                     }),
+            "");
+  const std::string saved = AsMember(kFirstUser, kFirstUsersGroup, [&]() -> std::string {
+    try {
+      return Save(third, "[Data]\r\n") + "the save succeeded";
+    } catch (const EInOutError& e) {
+      return e.what();
+    }
+  });
+  EXPECT_NE(saved.find("the record " + (folder / ".replace-set.").string()), std::string::npos) << saved;
+  EXPECT_NE(saved.find(" stays: " + others + " cannot be replaced by its staged file (" +
+                       std::strerror(EPERM) + ")"),
+            std::string::npos)
+      << saved;
+  EXPECT_EQ(Bytes(others), "[first]\r\n");
+  FileSystem::Default().FinishInterruptedReplacements(folder.string());
+  EXPECT_EQ(Bytes(own), "[restored]\r\n");
+  EXPECT_EQ(Bytes(others), "[restored]\r\n");
+  EXPECT_EQ(AsMember(kFirstUser, kFirstUsersGroup, [&] { return Save(third, "[Data]\r\n"); }), "");
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
+  EXPECT_EQ(names, (std::set<std::string>{"a.cbi", "nastav.cbi", "zaldat.dat"}));
   fs::remove_all(folder);
 }
 
