@@ -108,7 +108,9 @@ class StagedFile {
     // writing it in place would be.
     struct stat old {};
     const bool replacing = ::stat(target_.c_str(), &old) == 0;
-    if (replacing && !S_ISREG(old.st_mode)) FailWrite(path_, S_ISDIR(old.st_mode) ? EISDIR : EPERM);
+    if (replacing && S_ISDIR(old.st_mode)) FailWrite(path_, EISDIR);
+    if (replacing && !S_ISREG(old.st_mode))
+      throw EInOutError("Cannot write file " + PathText(path_) + ": it is not a regular file");
     if (replacing &&
         ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target_.c_str(), W_OK) != 0))
       FailWrite(path_, EACCES);

@@ -244,8 +244,8 @@ TEST_F(OddBackupFilesTest, ARestoreOverADataFileThatIsNoRegularFileChangesNothin
         return e.what();
       }
     });
-    EXPECT_EQ(message.rfind("Cannot write file " + (Data() / "vydane_fakt.cbi").string() + ": ", 0), 0u)
-        << message;
+    EXPECT_EQ(message, "Cannot write file " + (Data() / "vydane_fakt.cbi").string() +
+                           (kind == 1 ? ": Is a directory" : ": it is not a regular file"));
     EXPECT_EQ(Entries(Data()), before);
   }
 }
