@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <new>
+#include <stdexcept>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -145,17 +147,26 @@ bool ReadInParts(int fd, char* to, size_t size) {
   return true;
 }
 
+// A file larger than the memory the program can have (a sparse file of many
+// gigabytes) is a read that fails with ENOMEM, not an exception that names
+// no file.
 std::unique_ptr<FileBytes> ReadIntoString(int fd, size_t sizeHint) {
-  std::string content;
-  content.reserve(sizeHint);
-  char buffer[65536];
-  for (;;) {
-    const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
-    if (n < 0) return nullptr;
-    if (n == 0) break;
-    content.append(buffer, static_cast<size_t>(n));
+  try {
+    std::string content;
+    content.reserve(sizeHint);
+    char buffer[65536];
+    for (;;) {
+      const ssize_t n = ReadSome(fd, buffer, sizeof buffer);
+      if (n < 0) return nullptr;
+      if (n == 0) break;
+      content.append(buffer, static_cast<size_t>(n));
+    }
+    return FileBytes::FromString(std::move(content));
+  } catch (const std::bad_alloc&) {
+  } catch (const std::length_error&) {
   }
-  return FileBytes::FromString(std::move(content));
+  errno = ENOMEM;
+  return nullptr;
 }
 
 }  // namespace

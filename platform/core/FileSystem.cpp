@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <exception>
 
 namespace {
 
@@ -52,8 +53,14 @@ class HostFileSystem final : public FileSystem {
     const int fd = OpenForReading(path, st);
     std::string content;
     // One allocation of the final size: growing a multi-megabyte string step by
-    // step costs more than the read itself.
-    if (st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
+    // step costs more than the read itself. A file larger than the memory the
+    // program can have fails as a read, naming the file.
+    try {
+      if (st.st_size > 0) content.reserve(static_cast<size_t>(st.st_size));
+    } catch (const std::exception&) {
+      ::close(fd);
+      throw EInOutError(FileErrorText("Cannot read file", path, ENOMEM));
+    }
     char buffer[65536];
     for (;;) {
       const ssize_t n = ::read(fd, buffer, sizeof buffer);

@@ -1,3 +1,4 @@
+#include "ChildProcess.h"
 #include "FileSystem.h"
 #include "HostFileReplacementRecord.h"
 #include "HostFileReplacementTemporaries.h"
@@ -218,6 +219,39 @@ TEST_F(FileSystemTest, FileBytesReadsToTheEndWhateverSizeWasSeenBefore) {
     ASSERT_TRUE(bytes);
     EXPECT_TRUE(bytes->view() == content) << c.actual << " seen as " << c.seen;
   }
+}
+
+// A file larger than the memory the program may have (a sparse file of
+// many gigabytes that another program left in the folder): both reads fail
+// naming the file, and the file stays. Acted out in a child limited to
+// 256 MiB of data; AddressSanitizer needs far more than that to run at all.
+TEST_F(FileSystemTest, AFileLargerThanTheMemoryFailsAsAReadNamingIt) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer needs more memory than the limit this test sets";
+#endif
+  const std::string path = Path("vydane_fakt.cbi");
+  std::ofstream(path).put('[');
+  std::filesystem::resize_file(path, size_t{1} << 30);
+  const std::string failure = "Cannot read file " + path + ": " + std::strerror(ENOMEM);
+  EXPECT_EQ(testchild::InChild([&]() -> std::string {
+              const rlimit limit{rlim_t{256} << 20, rlim_t{256} << 20};
+              if (::setrlimit(RLIMIT_DATA, &limit) != 0) return "no limit";
+              std::string seen;
+              for (const bool asBytes : {false, true}) {
+                try {
+                  if (asBytes)
+                    FileSystem::Default().ReadFileBytes(path);
+                  else
+                    FileSystem::Default().ReadFile(path);
+                  seen += "read whole; ";
+                } catch (const EInOutError& e) {
+                  if (e.what() != failure) seen += std::string(e.what()) + "; ";
+                }
+              }
+              return seen;
+            }),
+            "");
+  EXPECT_EQ(std::filesystem::file_size(path), size_t{1} << 30);
 }
 
 TEST_F(FileSystemTest, WriteIntoAMissingFolderNamesTheFile) {
