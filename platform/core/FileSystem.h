@@ -111,8 +111,9 @@ class FileSystem {
   virtual void ReplaceFilesTogether(const std::vector<FileReplacement>& files);
 
   // Finishes the replacements of several files that a crash cut short in
-  // folder, so nothing reads a set of old and new files. Throws EInOutError
-  // saying why one cannot be finished; the files are then left as they are.
+  // folder, so nothing reads a set of old and new files, and removes what
+  // killed writers staged there. Throws EInOutError saying why one cannot
+  // be finished; the files are then left as they are.
   // The default has nothing to finish.
   virtual void FinishInterruptedReplacements(const std::string& folder);
 

@@ -256,12 +256,16 @@ void ReplaceTogether(const std::vector<Replacement>& files) {
 }
 
 void FinishInterruptedReplacements(const std::string& folder) {
+  FinishedSets finished;
   try {
-    FinishInterruptedSets(folder);
+    finished = FinishInterruptedSets(folder);
   } catch (const UnfinishedSet& unfinished) {
     throw EInOutError("Cannot finish an interrupted replacement in " + PathText(folder) + ": " +
                       UnfinishedText(unfinished));
   }
+  // What killed writers staged goes as before a save, so a start does not
+  // leave a killed restore's copies on the disk until the next save.
+  RemoveStaleTemporaries(folder, finished.runningTemporaries);
 }
 
 void FinishInterruptedReplacementsBeforeReading(const std::string& path) {

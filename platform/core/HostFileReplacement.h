@@ -37,9 +37,9 @@ struct Replacement {
 // other was done leaves no record and no staged file behind.
 void ReplaceTogether(const std::vector<Replacement>& files);
 
-// Finishes the sets a crash cut short in folder, as ReplaceTogether does
-// first. Throws EInOutError saying why a set cannot be finished; the files
-// are then left as they are.
+// Finishes the sets a crash cut short in folder and removes what killed
+// writers staged there, as ReplaceTogether does first. Throws EInOutError
+// saying why a set cannot be finished; the files are then left as they are.
 void FinishInterruptedReplacements(const std::string& folder);
 
 // Finishes the sets a crash cut short in the folder of the file at path

@@ -121,6 +121,23 @@ TEST_F(ReplacementSetTest, TheFinishAtAProgramsStartCompletesAKilledRestore) {
   EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
 }
 
+// Killed before its first rename, a restore leaves only files it staged,
+// whose writer is gone: the finish at the start removes them, as the next
+// save would, and the data files stay as they were.
+TEST_F(ReplacementSetTest, TheFinishAtAProgramsStartRemovesWhatAKilledRestoreStaged) {
+  testchild::TracedChild child([&] {
+    Host().ReplaceFilesTogether(Restore());
+    return 0;
+  });
+  ASSERT_TRUE(child.Traced());
+  ASSERT_TRUE(child.RunUntilRenameStarts());
+  child.Kill();
+  ASSERT_GT(Entries().size(), kSetFiles.size()) << "nothing was staged";
+  Host().FinishInterruptedReplacements(dir_.string());
+  EXPECT_EQ(Holding(), "cccccc");
+  EXPECT_EQ(Entries(), DataFilesAnd("vydane_fakt.cbi"));
+}
+
 // A staged file that the record names is gone (removed by hand, or by an
 // older program): the set cannot be completed, so nothing is renamed, the
 // save fails saying why, and the record and the other staged files stay for
