@@ -43,15 +43,15 @@ const std::string& Scratch() {
   return folder;
 }
 
-// The files of the folder, by number; staged files of the older form, which
-// a record may still name.
+// The files of the folder, by number; staged files carry a writer token, of
+// another machine, so the clean-up leaves them while they are fresh.
 constexpr std::array<const char*, 8> kFiles = {
-    ".vydane_fakt.cbi.999999999.1.tmp",  // staged
-    ".nastav.cbi.999999999.2.tmp",       // staged
+    ".vydane_fakt.cbi.999999999.1.0123456789abcdef-1.tmp",  // staged
+    ".nastav.cbi.999999999.2.0123456789abcdef-1.tmp",       // staged
     "vydane_fakt.cbi",
     "nastav.cbi",
-    ".ucty.cbi.999999999.3.tmp",     // a hard link to the file outside
-    ".adresar.cbi.999999999.4.tmp",  // a symbolic link to the file outside
+    ".ucty.cbi.999999999.3.0123456789abcdef-1.tmp",     // a hard link to the file outside
+    ".adresar.cbi.999999999.4.0123456789abcdef-1.tmp",  // a symbolic link to the file outside
     "ucty.cbi",
     "sub",  // a folder, with a file in it
 };

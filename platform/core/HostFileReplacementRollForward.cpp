@@ -125,8 +125,10 @@ void CheckMembers(const std::string& recordPath, const std::string& folderPath, 
       throw UnfinishedSet(record + " names a file outside its folder (" + PathText(member.temporary) + ", " +
                               PathText(member.target) + ")",
                           recordPath);
+    // Staged files are named with their writer's token; a name of the
+    // older form without one is a file no writer of a set made.
     const auto writer = ParseTemporaryName(member.temporary);
-    if (!writer || writer->target != member.target) throw notStaged(member);
+    if (!writer || writer->token.empty() || writer->target != member.target) throw notStaged(member);
   }
   for (const ReplacementSetMember& member : members) {
     const MemberState state = StateOf(folder, member);

@@ -138,7 +138,7 @@ TEST_F(ReplacementRecordFolderTest, ARecordNamingAnythingButStagedFilesOfItsFold
   const struct Case {
     const char* what;
     std::function<std::string(ReplacementRecordFolderTest&)> craft;  // the record's text
-    const char* temporary;  // the names the refusal gives, when both are in the folder
+    std::string temporary;  // the names the refusal gives, when both are in the folder
     const char* target;
   } cases[] = {
       {"an absolute target",
@@ -146,67 +146,74 @@ TEST_F(ReplacementRecordFolderTest, ARecordNamingAnythingButStagedFilesOfItsFold
          Put(t.Data() / "x", "the second user's code");
          return Record(Inode(t.Data() / "x"), "x", (t.Home() / ".bashrc").string());
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"a target up a folder",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / "x", "the second user's text");
          return Record(Inode(t.Data() / "x"), "x", "../home/victim.txt");
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"a target in a folder below",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / "x", "the second user's text");
          return Record(Inode(t.Data() / "x"), "x", "sub/f");
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"a temporary elsewhere",
        [](ReplacementRecordFolderTest& t) {
          return Record(Inode(t.Home() / "victim.txt"), (t.Home() / "victim.txt").string(), "vydane_fakt.cbi");
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"a temporary up a folder",
        [](ReplacementRecordFolderTest& t) {
          return Record(Inode(t.Home() / "victim.txt"), "../home/victim.txt", "vydane_fakt.cbi");
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"the folder itself as the target",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / "x", "the second user's text");
          return Record(Inode(t.Data() / "x"), "x", "..");
        },
-       nullptr, nullptr},
+       "", nullptr},
       {"a temporary of another target",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / Staged("nastav.cbi"), "the second user's text");
          return Record(Inode(t.Data() / Staged("nastav.cbi")), Staged("nastav.cbi"), "vydane_fakt.cbi");
        },
-       "nastav.cbi", "vydane_fakt.cbi"},
+       Staged("nastav.cbi"), "vydane_fakt.cbi"},
       {"a plain file as the temporary",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / "x", "the second user's text");
          return Record(Inode(t.Data() / "x"), "x", "vydane_fakt.cbi");
        },
-       "", "vydane_fakt.cbi"},
+       "x", "vydane_fakt.cbi"},
       {"a hard link as the temporary",
        [](ReplacementRecordFolderTest& t) {
          fs::create_hard_link(t.Home() / "victim.txt", t.Data() / Staged("vydane_fakt.cbi"));
          return Record(Inode(t.Home() / "victim.txt"), Staged("vydane_fakt.cbi"), "vydane_fakt.cbi");
        },
-       "vydane_fakt.cbi", "vydane_fakt.cbi"},
+       Staged("vydane_fakt.cbi"), "vydane_fakt.cbi"},
       {"a symbolic link as the temporary",
        [](ReplacementRecordFolderTest& t) {
          fs::create_symlink(t.Home() / "victim.txt", t.Data() / Staged("vydane_fakt.cbi"));
          return Record(Inode(t.Data() / Staged("vydane_fakt.cbi")), Staged("vydane_fakt.cbi"),
                        "vydane_fakt.cbi");
        },
-       "vydane_fakt.cbi", "vydane_fakt.cbi"},
+       Staged("vydane_fakt.cbi"), "vydane_fakt.cbi"},
       {"a symbolic link as the target",
        [](ReplacementRecordFolderTest& t) {
          Put(t.Data() / Staged("link.cbi"), "the second user's text");
          fs::create_symlink(t.Home() / "victim.txt", t.Data() / "link.cbi");
          return Record(Inode(t.Data() / Staged("link.cbi")), Staged("link.cbi"), "link.cbi");
        },
-       "link.cbi", "link.cbi"},
+       Staged("link.cbi"), "link.cbi"},
+      {"a staged name without a writer",
+       [](ReplacementRecordFolderTest& t) {
+         Put(t.Data() / ".vydane_fakt.cbi.999999999.1.tmp", "the second user's text");
+         return Record(Inode(t.Data() / ".vydane_fakt.cbi.999999999.1.tmp"),
+                       ".vydane_fakt.cbi.999999999.1.tmp", "vydane_fakt.cbi");
+       },
+       ".vydane_fakt.cbi.999999999.1.tmp", "vydane_fakt.cbi"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -216,8 +223,7 @@ TEST_F(ReplacementRecordFolderTest, ARecordNamingAnythingButStagedFilesOfItsFold
       ExpectRefused(" names a file outside its folder");
       continue;
     }
-    const std::string temporary = *c.temporary ? Staged(c.temporary) : "x";
-    ExpectRefused(" names " + (Data() / temporary).string() + " as the staged file of " +
+    ExpectRefused(" names " + (Data() / c.temporary).string() + " as the staged file of " +
                   (Data() / c.target).string() + ", which it is not");
   }
 }
