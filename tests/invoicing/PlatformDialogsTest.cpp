@@ -17,6 +17,7 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPagedPaintDevice>
 #include <QPushButton>
@@ -152,6 +153,16 @@ class ListedFolder {
     EXPECT_EQ(ListCell(dialog, Page(), 1), Utf8("2,00 KiB"));
     EXPECT_EQ(ListCell(dialog, Page(), 2), Utf8("Dokument HTML"));
     EXPECT_EQ(ListCell(dialog, Page(), 3), Utf8("5. 1. 2026 9:07"));
+    // Every column shows its texts whole, the heading's and the rows', and
+    // the last one ends inside the list.
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_TRUE(list);
+    for (int column = 1; column <= 3; ++column) {
+      EXPECT_GE(list->columnWidth(column), static_cast<QAbstractItemView*>(list)->sizeHintForColumn(column))
+          << column;
+      EXPECT_GE(list->columnWidth(column), list->header()->sectionSizeHint(column)) << column;
+    }
+    EXPECT_LE(list->header()->sectionViewportPosition(3) + list->columnWidth(3), list->viewport()->width());
   }
 
  private:
