@@ -131,12 +131,17 @@ TEST_F(BackupFilesTest, ClearingStopsAtTheFirstFailure) {
 
 namespace fs = std::filesystem;
 
-// Runs work in a child process that an alarm ends should it hang; what it
-// returned, or how it ended.
-std::string WithinSeconds(const std::function<std::string()>& work) {
-  return testchild::InChild([&] {
+// Runs work in a child process that an alarm ends should it hang: the
+// error it threw, "done", or how the child ended.
+std::string ErrorWithinSeconds(const std::function<void()>& work) {
+  return testchild::InChild([&]() -> std::string {
     ::alarm(5);
-    return work();
+    try {
+      work();
+      return "done";
+    } catch (const EInOutError& e) {
+      return e.what();
+    }
   });
 }
 
@@ -195,14 +200,8 @@ TEST_F(OddBackupFilesTest, ADataFileThatIsNoRegularFileIsNotBackedUp) {
     SCOPED_TRACE(kOddKinds[kind]);
     SetUp();
     MakeOdd(kind, Data() / "vydane_fakt.cbi");
-    const std::string message = WithinSeconds([&]() -> std::string {
-      try {
-        backupfiles::BackUpFile(Data().string(), Copy().string(), "vydane_fakt.cbi");
-        return "backed up";
-      } catch (const EInOutError& e) {
-        return e.what();
-      }
-    });
+    const std::string message = ErrorWithinSeconds(
+        [&] { backupfiles::BackUpFile(Data().string(), Copy().string(), "vydane_fakt.cbi"); });
     EXPECT_EQ(message,
               "Cannot read file " + (Data() / "vydane_fakt.cbi").string() + ": it is not a regular file");
     EXPECT_TRUE(fs::is_empty(Copy()));
@@ -215,14 +214,8 @@ TEST_F(OddBackupFilesTest, ABackupFileThatIsNoRegularFileIsNotRestored) {
     SetUp();
     MakeOdd(kind, Backup() / "vydane_fakt.cbi");
     const auto before = Entries(Data());
-    const std::string message = WithinSeconds([&]() -> std::string {
-      try {
-        backupfiles::RestoreDataFiles(Backup().string(), Data().string());
-        return "restored";
-      } catch (const EInOutError& e) {
-        return e.what();
-      }
-    });
+    const std::string message =
+        ErrorWithinSeconds([&] { backupfiles::RestoreDataFiles(Backup().string(), Data().string()); });
     EXPECT_EQ(message,
               "Cannot read file " + (Backup() / "vydane_fakt.cbi").string() + ": it is not a regular file");
     EXPECT_EQ(Entries(Data()), before);
@@ -236,14 +229,8 @@ TEST_F(OddBackupFilesTest, ARestoreOverADataFileThatIsNoRegularFileChangesNothin
     SetUp();
     MakeOdd(kind, Data() / "vydane_fakt.cbi");
     const auto before = Entries(Data());
-    const std::string message = WithinSeconds([&]() -> std::string {
-      try {
-        backupfiles::RestoreDataFiles(Backup().string(), Data().string());
-        return "restored";
-      } catch (const EInOutError& e) {
-        return e.what();
-      }
-    });
+    const std::string message =
+        ErrorWithinSeconds([&] { backupfiles::RestoreDataFiles(Backup().string(), Data().string()); });
     EXPECT_EQ(message, "Cannot write file " + (Data() / "vydane_fakt.cbi").string() +
                            (kind == 1 ? ": Is a directory" : ": it is not a regular file"));
     EXPECT_EQ(Entries(Data()), before);

@@ -2,6 +2,7 @@
 #include "FileSystem.h"
 #include "HostFileReplacementRecord.h"
 #include "HostFileReplacementTemporaries.h"
+#include "HostFilesDouble.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -600,14 +601,9 @@ TEST_F(FileSystemTest, ReplacementOfSeveralFilesFailingAtOneChangesNone) {
   std::filesystem::permissions(Path("4"), std::filesystem::perms::owner_all);
 }
 
-class CountingFileSystem : public FileSystem {
+class CountingFileSystem : public HostFilesDouble {
  public:
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
-  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
   void WriteFileAtomically(const std::string&, const std::string&) override { ++writes; }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
   int writes = 0;
 };
 

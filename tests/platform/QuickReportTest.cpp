@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -227,10 +228,35 @@ TEST_F(QuickReportPdfTest, FailingDataEventShowsTheErrorBoxAndPreviewReturns) {
   EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Preview);
 }
 
+// Shows the report's preview outside test mode and, once the preview is up
+// and ready(preview) holds, hands it to act and closes it. A preview not
+// ready within 10 s fails the test with what it lacked, and every shown
+// window is closed, so the test does not hang until ctest's time limit.
+void WhilePreviewShows(TQuickRep& report, const char* lacking, const std::function<bool(QWidget&)>& ready,
+                       const std::function<void(QWidget&)>& act) {
+  QElapsedTimer waited;
+  waited.start();
+  QTimer closer;
+  closer.setInterval(20);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    QWidget* preview = QApplication::activeModalWidget();
+    if (preview && ready(*preview)) {
+      closer.stop();
+      act(*preview);
+      preview->close();
+    } else if (waited.hasExpired(10000)) {
+      ADD_FAILURE() << lacking;
+      closer.stop();
+      for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible()) window->close();
+    }
+  });
+  closer.start();
+  report.Preview();
+}
+
 // Outside test mode the preview window shows the pages (a generation per
-// paint request) and the call returns once the window is closed. A preview
-// that never shows or never generates is closed after 10 s and fails the
-// test, which would otherwise hang until ctest's timeout.
+// paint request) and the call returns once the window is closed.
 TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed) {
   RowReport r(3);
   int generations = 0;
@@ -239,24 +265,9 @@ TEST(QuickReportPreviewTest, PreviewWindowGeneratesThePagesAndReturnsWhenClosed)
     r.row = 0;
   };
   bool closed = false;
-  QElapsedTimer waited;
-  waited.start();
-  QTimer closer;
-  closer.setInterval(20);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    QWidget* preview = QApplication::activeModalWidget();
-    if (preview && generations > 0) {
-      closed = true;
-      preview->close();
-    } else if (waited.hasExpired(10000)) {
-      ADD_FAILURE() << "no preview with its pages within 10 s";
-      closer.stop();
-      for (QWidget* window : QApplication::topLevelWidgets())
-        if (window->isVisible()) window->close();
-    }
-  });
-  closer.start();
-  r.report.Preview();
+  WhilePreviewShows(
+      r.report, "no preview with its pages within 10 s", [&](QWidget&) { return generations > 0; },
+      [&](QWidget&) { closed = true; });
   EXPECT_TRUE(closed);
   EXPECT_GE(generations, 1);
   EXPECT_EQ(DialogService::Instance().Log().back().kind, DialogService::Kind::Preview);
@@ -272,27 +283,15 @@ TEST(QuickReportPreviewTest, TheUnmaximizedPreviewShowsAPage) {
   RowReport r(3);
   QRect unmaximized, pageArea;
   bool shown = false;
-  QElapsedTimer waited;
-  waited.start();
-  QTimer closer;
-  closer.setInterval(20);
-  QObject::connect(&closer, &QTimer::timeout, [&] {
-    QWidget* preview = QApplication::activeModalWidget();
-    if (!preview && !waited.hasExpired(10000)) return;
-    closer.stop();
-    if (!preview) {
-      ADD_FAILURE() << "no preview within 10 s";
-      return;
-    }
-    shown = preview->isMaximized();
-    preview->setWindowState(Qt::WindowNoState);
-    QCoreApplication::processEvents();
-    unmaximized = preview->geometry();
-    if (auto* pages = preview->findChild<QPrintPreviewWidget*>()) pageArea = pages->geometry();
-    preview->close();
-  });
-  closer.start();
-  r.report.Preview();
+  WhilePreviewShows(
+      r.report, "no preview within 10 s", [](QWidget&) { return true; },
+      [&](QWidget& preview) {
+        shown = preview.isMaximized();
+        preview.setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
+        unmaximized = preview.geometry();
+        if (auto* pages = preview.findChild<QPrintPreviewWidget*>()) pageArea = pages->geometry();
+      });
   DialogService::Instance().Reset();
   EXPECT_TRUE(shown);
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

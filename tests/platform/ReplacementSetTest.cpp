@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -79,13 +80,21 @@ class ReplacementSetTest : public ::testing::Test {
     names.insert(name);
     return names;
   }
+  // A restore as a child runs it: 0 when it succeeded, 1 when it failed.
+  std::function<int()> RestoreWork() {
+    return [this] {
+      try {
+        Host().ReplaceFilesTogether(Restore());
+        return 0;
+      } catch (const EInOutError&) {
+        return 1;
+      }
+    };
+  }
   // A restore in a child process killed right after its rename number
   // `renames` (counting every rename it makes). False when it ended first.
   bool KillRestoreAfter(int renames) {
-    testchild::TracedChild child([&] {
-      Host().ReplaceFilesTogether(Restore());
-      return 0;
-    });
+    testchild::TracedChild child(RestoreWork());
     if (!child.Traced()) return false;
     const bool stopped = child.RunUntilRenamesDone(renames);
     if (stopped) child.Kill();
@@ -125,10 +134,7 @@ TEST_F(ReplacementSetTest, TheFinishAtAProgramsStartCompletesAKilledRestore) {
 // whose writer is gone: the finish at the start removes them, as the next
 // save would, and the data files stay as they were.
 TEST_F(ReplacementSetTest, TheFinishAtAProgramsStartRemovesWhatAKilledRestoreStaged) {
-  testchild::TracedChild child([&] {
-    Host().ReplaceFilesTogether(Restore());
-    return 0;
-  });
+  testchild::TracedChild child(RestoreWork());
   ASSERT_TRUE(child.Traced());
   ASSERT_TRUE(child.RunUntilRenameStarts());
   child.Kill();
@@ -224,14 +230,7 @@ TEST_F(ReplacementSetTest, ARecordThatDoesNotParseIsReportedAndNotActedOn) {
 // a save of another file of the folder meanwhile leaves its record and its
 // staged files alone, and the restore then finishes and succeeds.
 TEST_F(ReplacementSetTest, ASaveDuringARunningRestoreLeavesTheRestoreToItsWriter) {
-  testchild::TracedChild child([&] {
-    try {
-      Host().ReplaceFilesTogether(Restore());
-      return 0;
-    } catch (const EInOutError&) {
-      return 1;
-    }
-  });
+  testchild::TracedChild child(RestoreWork());
   ASSERT_TRUE(child.Traced());
   ASSERT_TRUE(child.RunUntilRenamesDone(1)) << "the restore did not place its record";
   const size_t staged = Entries().size() - kSetFiles.size();
@@ -256,14 +255,7 @@ TEST_F(ReplacementSetTest, ARestoreWhoseRenameFailsLeavesARecordOnlyAfterARename
     for (const std::string& name : kSetFiles) PutBytes(Path(name), Current(name));
     const std::string blocked = Path(kSetFiles[failing]);
     {
-      testchild::TracedChild child([&] {
-        try {
-          Host().ReplaceFilesTogether(Restore());
-          return 0;
-        } catch (const EInOutError&) {
-          return 1;
-        }
-      });
+      testchild::TracedChild child(RestoreWork());
       ASSERT_TRUE(child.Traced());
       ASSERT_TRUE(child.RunUntilRenamesDone(static_cast<int>(failing) + 1));
       fs::remove(blocked);

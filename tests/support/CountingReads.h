@@ -5,12 +5,13 @@
 
 #include "FileBytes.h"
 #include "FileSystem.h"
+#include "HostFilesDouble.h"
 
 #include <map>
 #include <memory>
 #include <string>
 
-class CountingReads : public FileSystem {
+class CountingReads : public HostFilesDouble {
  public:
   // Whole-file reads of path (as text or as kept bytes) so far.
   int Reads(const std::string& path) const {
@@ -18,8 +19,6 @@ class CountingReads : public FileSystem {
     return found == reads_.end() ? 0 : found->second;
   }
 
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
   std::string ReadFile(const std::string& p) override {
     ++reads_[p];
     return Host().ReadFile(p);
@@ -28,11 +27,6 @@ class CountingReads : public FileSystem {
     ++reads_[p];
     return Host().ReadFileBytes(p);
   }
-  void WriteFileAtomically(const std::string& p, const std::string& content) override {
-    Host().WriteFileAtomically(p, content);
-  }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
 
  private:
   std::map<std::string, int> reads_;

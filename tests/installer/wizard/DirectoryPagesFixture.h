@@ -14,6 +14,7 @@
 #include "EngineTestSupport.h"
 #include "FileSystem.h"
 #include "Gauge.h"
+#include "HostFilesDouble.h"
 #include "InstallEngine.h"
 #include "QtText.h"
 #include "ShellFolders.h"
@@ -37,7 +38,7 @@ namespace pagestest {
 
 // The host file system with the free and total bytes of each drive given by
 // the test, and directory creation that can be made to fail.
-class DriveSpaces : public FileSystem {
+class DriveSpaces : public HostFilesDouble {
  public:
   struct Space {
     uint64_t freeBytes;
@@ -46,14 +47,6 @@ class DriveSpaces : public FileSystem {
   void Set(const std::string& hostFolder, Space space) { spaces_[hostFolder] = space; }
   void FailDirectoryCreation() { failCreation_ = true; }
 
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
-  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
-  void WriteFileAtomically(const std::string& p, const std::string& content) override {
-    Host().WriteFileAtomically(p, content);
-  }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
   bool CreateOneDirectory(const std::string& p) override {
     return !failCreation_ && Host().CreateOneDirectory(p);
   }

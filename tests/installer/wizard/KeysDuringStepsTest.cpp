@@ -5,6 +5,7 @@
 // are then installed once, byte for byte, under one uninstall log.
 #include "Edit.h"
 #include "FileSystem.h"
+#include "HostFilesDouble.h"
 #include "QtText.h"
 #include "ShellFolders.h"
 #include "Stream.h"
@@ -41,16 +42,8 @@ class SlowStream : public TStream {
 
 // The host file system with slow streamed writes and, when asked, a drive
 // with little free space.
-class SlowFiles : public FileSystem {
+class SlowFiles : public HostFilesDouble {
  public:
-  bool FileExists(const std::string& p) override { return Host().FileExists(p); }
-  bool DirectoryExists(const std::string& p) override { return Host().DirectoryExists(p); }
-  std::string ReadFile(const std::string& p) override { return Host().ReadFile(p); }
-  void WriteFileAtomically(const std::string& p, const std::string& content) override {
-    Host().WriteFileAtomically(p, content);
-  }
-  int64_t ModificationTime(const std::string& p) override { return Host().ModificationTime(p); }
-  bool DeleteFile(const std::string& p) override { return Host().DeleteFile(p); }
   std::unique_ptr<TStream> OpenStream(const std::string& path, StreamMode mode) override {
     return std::make_unique<SlowStream>(Host().OpenStream(path, mode));
   }
