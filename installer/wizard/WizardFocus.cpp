@@ -6,17 +6,6 @@
 
 #include <QFrame>
 
-namespace {
-
-// What Tab stops at: enabled, shown within the window, taking the focus by
-// Tab itself (a control that hands its focus on is skipped for the other).
-bool StopsTab(const QWidget* control, const QWidget* window) {
-  return control->isEnabled() && control->isVisibleTo(window) &&
-         (control->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !control->focusProxy();
-}
-
-}  // namespace
-
 // The pages that hold controls, the one shown over the others first: the
 // space notice stands over the directory page or the picker.
 void TForm1::WatchPages() {
@@ -24,15 +13,8 @@ void TForm1::WatchPages() {
     page->installEventFilter(this);
 }
 
-QWidget* TForm1::FirstControlOf(QWidget* page) const {
-  for (QWidget* control = nextInFocusChain(); control && control != this;
-       control = control->nextInFocusChain())
-    if (page->isAncestorOf(control) && StopsTab(control, this)) return control;
-  return nullptr;
-}
-
 void TForm1::PageShown(QWidget* page) {
-  if (QWidget* first = FirstControlOf(page)) {
+  if (QWidget* first = FirstInTabOrder(page)) {
     first->setFocus(Qt::OtherFocusReason);
     // The focus frame shows, as after a move by Tab.
     setAttribute(Qt::WA_KeyboardFocusChange, true);
@@ -49,7 +31,7 @@ void TForm1::PageHidden(QWidget* page) {
   if (!focused || !page->isAncestorOf(focused)) return;
   for (QWidget* shown : {Panel8, Panel10, Panel3, Panel7, Panel4, Panel5}) {
     if (shown == page || !shown->isVisibleTo(this)) continue;
-    if (QWidget* first = FirstControlOf(shown)) {
+    if (QWidget* first = FirstInTabOrder(shown)) {
       first->setFocus(Qt::OtherFocusReason);
       return;
     }

@@ -236,7 +236,6 @@ class TForm1 : public TFormBase, public SetupState {
   void WatchPages();
   void PageShown(QWidget* page);
   void PageHidden(QWidget* page);
-  QWidget* FirstControlOf(QWidget* page) const;
 
   bool ended_ = false;
   int busy_ = 0;

@@ -169,8 +169,7 @@ void TFormBase::SetDefaultButton(QPushButton* button) {
 }
 
 void TFormBase::AddQuestionPanel(QWidget* panel, QAbstractButton* escapeAnswer) {
-  questionPanels_.emplace_back(panel);
-  escapeAnswers_.emplace_back(panel, escapeAnswer);
+  questionPanels_.push_back({panel, escapeAnswer});
   panel->installEventFilter(this);
 }
 
@@ -229,17 +228,17 @@ QWidget* TFormBase::FirstInTabOrder(const QWidget* within) const {
   return nullptr;
 }
 
-QWidget* TFormBase::ShownQuestion() const {
-  for (const QPointer<QWidget>& panel : questionPanels_)
-    if (panel && panel->isVisibleTo(this)) return panel;
+const TFormBase::QuestionPanel* TFormBase::ShownQuestion() const {
+  for (const QuestionPanel& question : questionPanels_)
+    if (question.panel && question.panel->isVisibleTo(this)) return &question;
   return nullptr;
 }
 
 void TFormBase::FocusAtShowing() {
   QWidget* control = nullptr;
-  if (QWidget* question = ShownQuestion()) {
+  if (const QuestionPanel* question = ShownQuestion()) {
     focusBeforeQuestion_ = nullptr;
-    control = FirstInTabOrder(question);
+    control = FirstInTabOrder(question->panel);
   }
   if (!control && TakesFocus(activeControl_)) control = activeControl_;
   if (!control) control = FirstInTabOrder(this);
@@ -277,16 +276,16 @@ void TFormBase::QuestionHidden() {
 
 void TFormBase::KeepFocusInQuestion(QWidget* focused) {
   if (!focused || focused->window() != this) return;
-  QWidget* question = ShownQuestion();
-  if (!question || question->isAncestorOf(focused)) return;
-  if (QWidget* first = FirstInTabOrder(question)) first->setFocus(Qt::OtherFocusReason);
+  const QuestionPanel* question = ShownQuestion();
+  if (!question || question->panel->isAncestorOf(focused)) return;
+  if (QWidget* first = FirstInTabOrder(question->panel)) first->setFocus(Qt::OtherFocusReason);
 }
 
 bool TFormBase::AnswerQuestionByEscape() {
-  QWidget* question = ShownQuestion();
+  const QuestionPanel* question = ShownQuestion();
   if (!question) return false;
-  for (const auto& [panel, answer] : escapeAnswers_)
-    if (panel == question && answer && answer->isVisible() && answer->isEnabled()) answer->click();
+  QAbstractButton* answer = question->escapeAnswer;
+  if (answer && answer->isVisible() && answer->isEnabled()) answer->click();
   // Taken even without an answer: the keys do not reach the window under it.
   return true;
 }
@@ -395,8 +394,9 @@ void TFormBase::showEvent(QShowEvent* event) {
 bool TFormBase::eventFilter(QObject* watched, QEvent* event) {
   if (watched == watchedWindow_ && event->type() == QEvent::Expose && watchedWindow_->isExposed())
     FrameExposed();
-  const bool question = std::any_of(questionPanels_.begin(), questionPanels_.end(),
-                                    [watched](const QPointer<QWidget>& panel) { return panel == watched; });
+  const bool question =
+      std::any_of(questionPanels_.begin(), questionPanels_.end(),
+                  [watched](const QuestionPanel& question) { return question.panel == watched; });
   if (question && !showing_ && isVisible()) {
     if (event->type() == QEvent::Show) QuestionShown(static_cast<QWidget*>(watched));
     if (event->type() == QEvent::Hide) QuestionHidden();

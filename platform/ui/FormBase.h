@@ -61,7 +61,6 @@
 #include <QPointer>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 class QPainter;
@@ -134,6 +133,10 @@ class TFormBase : public QDialog {
   // Height taken by a menu bar laid out above the client area.
   virtual int MenuHeight() const { return 0; }
 
+  // The first control within that Tab stops at (shown with the window,
+  // enabled, taking the focus by Tab itself), in tab order; none: nullptr.
+  QWidget* FirstInTabOrder(const QWidget* within) const;
+
   bool event(QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -151,8 +154,8 @@ class TFormBase : public QDialog {
   void FrameExposed();
   void FocusAtShowing();
   bool TakesFocus(const QWidget* control) const;
-  QWidget* FirstInTabOrder(const QWidget* within) const;
-  QWidget* ShownQuestion() const;
+  struct QuestionPanel;
+  const QuestionPanel* ShownQuestion() const;
   void QuestionShown(QWidget* panel);
   void QuestionHidden();
   void KeepFocusInQuestion(QWidget* focused);
@@ -166,9 +169,11 @@ class TFormBase : public QDialog {
   QPointer<QAbstractButton> cancelButton_;
   QPointer<QPushButton> defaultButton_;
   QPointer<QWidget> activeControl_;
-  std::vector<QPointer<QWidget>> questionPanels_;
-  // The button Escape clicks while the panel shows.
-  std::vector<std::pair<QPointer<QWidget>, QPointer<QAbstractButton>>> escapeAnswers_;
+  struct QuestionPanel {
+    QPointer<QWidget> panel;
+    QPointer<QAbstractButton> escapeAnswer;  // clicked by Escape while the panel shows
+  };
+  std::vector<QuestionPanel> questionPanels_;
   // The control that had the focus before the question shown now.
   QPointer<QWidget> focusBeforeQuestion_;
   bool showing_ = false;
